@@ -1,0 +1,15 @@
+#include "desktopfolder.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+QString SystemDesktopFolder::desktopPath() const
+{
+#ifdef Q_OS_WIN
+    QSettings shell(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders"),
+                    QSettings::NativeFormat);
+    return shell.value(QStringLiteral("Desktop")).toString();
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+#endif
+}

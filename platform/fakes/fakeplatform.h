@@ -1,0 +1,108 @@
+#pragma once
+
+// Recording fakes of the platform services, for tests.
+
+#include "platform/desktopfolder.h"
+#include "platform/filesystem.h"
+#include "platform/keepontop.h"
+#include "platform/keyboardlayouts.h"
+#include "platform/messageboxes.h"
+#include "platform/programfolder.h"
+#include "platform/random.h"
+#include "platform/services.h"
+#include "platform/sound.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+class FakeSound : public SoundPlayer
+{
+public:
+    void play(const QString &path) override { played << path; }
+    // File names only, in the order asked for.
+    QStringList names() const;
+    QStringList played;
+};
+
+class FakeMessageBoxes : public MessageBoxes
+{
+public:
+    struct Call { QString text, title; int buttonSet; };
+    int show(const QString &text, const QString &title, int buttonSet) override;
+    QList<Call> calls;
+    // Answers given in order; when empty, the first button of the set.
+    QQueue<int> answers;
+    // Runs while the box is "open", before it answers.
+    std::function<void(const Call &)> onShow;
+};
+
+// Keeps the real file system underneath (tests use temporary folders) and
+// records what was asked; single calls can be made to fail.
+class FakeFileSystem : public LocalFileSystem
+{
+public:
+    QStringList drives() const override { return fakeDrives.isEmpty() ? LocalFileSystem::drives() : fakeDrives; }
+    bool makeFolder(const QString &path) override;
+    bool removeFile(const QString &path) override;
+    QStringList fakeDrives;
+    QStringList madeFolders, removedFiles;
+    bool failMakeFolder = false, failRemoveFile = false;
+};
+
+class FakeKeepOnTop : public KeepOnTop
+{
+public:
+    void keepOnTop(QWidget *window) override { windows << window; }
+    QList<QWidget *> windows;
+};
+
+class FakeDesktopFolder : public DesktopFolder
+{
+public:
+    QString desktopPath() const override { return path; }
+    QString path;
+};
+
+class FakeKeyboardLayouts : public KeyboardLayouts
+{
+public:
+    void select(const QString &layoutId) override { selected << layoutId; }
+    QStringList selected;
+};
+
+class FakeProgramFolder : public ProgramFolder
+{
+public:
+    QString path() const override { return folder; }
+    QString folder;
+};
+
+// Gives the queued values in order, then `fallback`.
+class FakeRandom : public RandomSource
+{
+public:
+    double uniform() override { return values.isEmpty() ? fallback : values.dequeue(); }
+    QQueue<double> values;
+    double fallback = 0.0;
+};
+
+// One of each fake, bundled.
+class FakePlatform
+{
+public:
+    FakePlatform();
+    Services services();
+
+    FakeSound sound;
+    FakeMessageBoxes messages;
+    FakeFileSystem files;
+    FakeKeepOnTop keepOnTop;
+    FakeDesktopFolder desktop;
+    FakeKeyboardLayouts keyboard;
+    FakeProgramFolder programFolder;
+    FakeRandom random;
+};

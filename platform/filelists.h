@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class FileSystem;
+
+// The drive, folder and file lists of a window: state and change notification.
+// They do not follow each other; the window pairs them in its change handlers.
+
+class DriveList : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DriveList(FileSystem &fs, QObject *parent = nullptr);
+
+    QStringList drives() const { return m_drives; }
+    QString drive() const { return m_drive; }
+    // Fails, leaving the list as it was, when the volume is not there.
+    bool setDrive(const QString &drive);
+    void refresh();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    FileSystem &m_fs;
+    QStringList m_drives;
+    QString m_drive;
+};
+
+class FolderList : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FolderList(FileSystem &fs, QObject *parent = nullptr);
+
+    QString path() const { return m_path; }
+    QStringList subfolders() const { return m_subfolders; }
+    // Fails, leaving the list as it was, when the folder does not exist.
+    bool setPath(const QString &path);
+    void refresh();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    FileSystem &m_fs;
+    QString m_path;
+    QStringList m_subfolders;
+};
+
+class FileList : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FileList(FileSystem &fs, QObject *parent = nullptr);
+
+    QString path() const { return m_path; }
+    bool setPath(const QString &path);
+    QString pattern() const { return m_pattern; }
+    void setPattern(const QString &pattern);
+    QStringList names() const { return m_names; }
+    int count() const { return int(m_names.size()); }
+    int selectedIndex() const { return m_selected; }
+    void setSelectedIndex(int index);
+    // Empty when nothing is selected.
+    QString selectedName() const;
+    void refresh();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    FileSystem &m_fs;
+    QString m_path;
+    QString m_pattern = QStringLiteral("*.*");
+    QStringList m_names;
+    int m_selected = -1;
+};

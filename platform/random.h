@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+// A uniform pseudo-random generator, seeded once.
+class RandomSource
+{
+public:
+    virtual ~RandomSource() = default;
+    // Uniform in [0, 1).
+    virtual double uniform() = 0;
+    // Uniform whole number in [0, n); 0 when n <= 0.
+    int below(int n);
+};
+
+// Seeded once from the clock and an entropy source, so no draw ever waits
+// for the clock to move on.
+class SystemRandom : public RandomSource
+{
+public:
+    SystemRandom();
+    explicit SystemRandom(std::uint64_t seed) : m_engine(seed) {}
+    double uniform() override;
+
+private:
+    std::mt19937_64 m_engine;
+};

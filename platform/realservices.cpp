@@ -1,0 +1,28 @@
+#include "realservices.h"
+
+RealServices::RealServices()
+    : m_messages(QStringLiteral("Zelm"))
+{
+}
+
+Services RealServices::services()
+{
+    Services s;
+    s.sound = &m_sound;
+    s.messages = &m_messages;
+    s.files = &m_files;
+    s.keepOnTop = &m_keepOnTop;
+    s.desktop = &m_desktop;
+    s.keyboard = &m_keyboard;
+    s.programFolder = &m_programFolder;
+    s.random = &m_random;
+    return s;
+}
+
+void RealServices::preloadSounds(const QStringList &names)
+{
+    QStringList paths;
+    for (const QString &name : names)
+        paths << FileNames::join(m_programFolder.path() + QStringLiteral("/data"), name);
+    m_sound.preload(paths);
+}

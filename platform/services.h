@@ -1,0 +1,24 @@
+#pragma once
+
+class SoundPlayer;
+class MessageBoxes;
+class FileSystem;
+class KeepOnTop;
+class DesktopFolder;
+class KeyboardLayouts;
+class ProgramFolder;
+class RandomSource;
+
+// The platform services a window or model is given through its constructor.
+// The pointed-to services outlive everything they are handed to.
+struct Services
+{
+    SoundPlayer *sound = nullptr;
+    MessageBoxes *messages = nullptr;
+    FileSystem *files = nullptr;
+    KeepOnTop *keepOnTop = nullptr;
+    DesktopFolder *desktop = nullptr;
+    KeyboardLayouts *keyboard = nullptr;
+    ProgramFolder *programFolder = nullptr;
+    RandomSource *random = nullptr;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "keyboardlayouts.h"
+
+// On X11: locks the XKB group whose name is English or Arabic, when the user
+// has both among the groups. Elsewhere, or on any failure: nothing.
+class XKeyboardLayouts : public KeyboardLayouts
+{
+public:
+    void select(const QString &layoutId) override;
+};
