@@ -1,0 +1,46 @@
+#include "messageline.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+QString MessageLine::textOf(int index)
+{
+    // Arabic and English of each message, in message order.
+    static const char16_t *const texts[] = {
+        u"مرحبا", u"Hi",
+        u"اكتشف الثنائية", u"Zoze Rez Izezezize",
+        u"فكر في الإجابة للحظة", u"Think of the ansewrs for awhile",
+        u"جيد", u"Good",
+        u"جيد جدا", u"Very Good",
+        u"ممتاز", u"Excellent",
+    };
+    if (index < 0 || index >= int(std::size(texts)))
+        return QString();
+    return QString::fromUtf16(texts[index]);
+}
+
+void MessageLine::infoSender(bool english, const Counters &counters)
+{
+    if (counters.listEntries != 0) {
+        const int n = counters.listEntries - 1;
+        const double c = counters.right;
+        const double t = counters.wrong;
+        if (t >= n)
+            return;
+        const double a = t + std::max<double>(n, c);
+        const double b = std::min<double>(n, c);
+        const double x = 100.0 * b / a;
+        // Later bands win where they overlap: 90 < X < 91 is Very Good.
+        if (x > 90)
+            messageNumber = Excellent;
+        if (x > 80 && x < 91)
+            messageNumber = VeryGood;
+        if (x > 70 && x < 81)
+            messageNumber = Good;
+    }
+    messageNumber = 2 * messageNumber + (english ? 1 : 0);
+    const QString shown = textOf(int(messageNumber));
+    if (!shown.isNull())
+        m_text = shown;
+}
