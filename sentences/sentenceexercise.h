@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ProgramFolder;
+class RandomSource;
+
+// The sentence-order exercise: a question, the words of its answer dealt in
+// random order, and the line the learner builds by dropping them one by one.
+class SentenceExercise
+{
+public:
+    enum class DropResult { None, Right, Wrong };
+    // Why no question is open, if none is.
+    enum class Problem { None, NoFile, Unreadable, NoPairs, NoQuestion };
+
+    struct Tile
+    {
+        QString word;
+        bool shown = true;
+    };
+
+    SentenceExercise(ProgramFolder &programFolder, RandomSource &random);
+
+    // Reads a sentence file of the program's folder into the question and
+    // answer lists. False, with both lists empty, when there is no name or the
+    // file cannot be read.
+    bool LoadSentenceFile(const QString &name);
+    // Starts a new question with a fresh random order.
+    void Scramble();
+    DropResult DropWord(int tile);
+    void Restart();
+    void ClearSentence();
+
+    const QStringList &questionList() const { return m_questionList; }
+    const QStringList &answerList() const { return m_answerList; }
+    QString question() const { return m_question; }
+    QString targetSentence() const { return m_targetSentence; }
+    const QStringList &words() const { return m_words; }
+    const QList<Tile> &tiles() const { return m_tiles; }
+    const QList<int> &order() const { return m_order; }
+    QString sentenceLine() const { return m_sentenceLine; }
+    bool acceptingDrops() const { return m_acceptingDrops; }
+    int rightCount() const { return m_rightCount; }
+    int wrongCount() const { return m_wrongCount; }
+    Problem problem() const { return m_problem; }
+
+    // The words of an answer line: each ends at a space, the last one also at
+    // the end of the line; two spaces in a row give an empty word.
+    static QStringList splitWords(const QString &answer);
+    // Sentence file bytes as text: UTF-8 when marked so or when it is valid
+    // multi-byte UTF-8, otherwise the Arabic code page.
+    static QStringList decodeLines(const QByteArray &bytes);
+
+private:
+    QList<int> drawOrder(int n);
+
+    ProgramFolder &m_programFolder;
+    RandomSource &m_random;
+
+    QStringList m_questionList;
+    QStringList m_answerList;
+    Problem m_loadProblem = Problem::NoFile;
+
+    QString m_question;
+    QString m_targetSentence;
+    // What the line reads once complete: the target with its last word ended.
+    QString m_completeSentence;
+    QStringList m_words;
+    QList<Tile> m_tiles;
+    QList<int> m_order;
+    QString m_sentenceLine;
+    bool m_acceptingDrops = false;
+    int m_rightCount = 0;
+    int m_wrongCount = 0;
+    Problem m_problem = Problem::NoFile;
+};
