@@ -1,0 +1,374 @@
+#include "openfile.h"
+
+#include "platform/filesystem.h"
+#include "platform/fonts.h"
+#include "platform/keepontop.h"
+#include "platform/twips.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QStyle>
+#include <QSvgRenderer>
+
+#include <functional>
+
+namespace {
+const QString backgroundPicture = QStringLiteral(":/pictures/browser.svg");
+const QColor stripColour(38, 84, 124);
+const QColor windowColour(236, 240, 244);
+
+// Label that reports a left click to the browser.
+class LinkLabel : public QLabel
+{
+public:
+    LinkLabel(QWidget *parent, std::function<void()> onClick)
+        : QLabel(parent)
+        , m_onClick(std::move(onClick))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_onClick();
+    }
+
+private:
+    std::function<void()> m_onClick;
+};
+
+QIcon refreshIcon()
+{
+    QPixmap pm(64, 64);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(QColor(30, 110, 60), 7, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(pen);
+    const QRectF ring(12, 12, 40, 40);
+    p.drawArc(ring, 20 * 16, 140 * 16);
+    p.drawArc(ring, 200 * 16, 140 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 110, 60));
+    // Arrow heads at the ends of the two arcs.
+    p.drawPolygon(QPolygonF{QPointF(4, 26), QPointF(22, 26), QPointF(13, 38)});
+    p.drawPolygon(QPolygonF{QPointF(60, 38), QPointF(42, 38), QPointF(51, 26)});
+    return QIcon(pm);
+}
+
+QIcon folderPlusIcon()
+{
+    QPixmap pm(64, 64);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(150, 110, 20), 2));
+    p.setBrush(QColor(245, 200, 70));
+    QPainterPath folder;
+    folder.moveTo(4, 16);
+    folder.lineTo(22, 16);
+    folder.lineTo(27, 22);
+    folder.lineTo(54, 22);
+    folder.lineTo(54, 54);
+    folder.lineTo(4, 54);
+    folder.closeSubpath();
+    p.drawPath(folder);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(210, 30, 30));
+    p.drawRoundedRect(QRectF(40, 30, 8, 28), 2, 2);
+    p.drawRoundedRect(QRectF(30, 40, 28, 8), 2, 2);
+    return QIcon(pm);
+}
+}
+
+OpenFile::OpenFile(QWidget *mainWindow, BrowserHost &host, const Services &services)
+    : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint)
+    , m_model(host, services)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("OpenFile"));
+    setWindowTitle(QStringLiteral("فتح ملف"));
+    if (QFile::exists(backgroundPicture))
+        m_background = new QSvgRenderer(backgroundPicture, this);
+    build();
+
+    connect(&m_model, &OpenFileModel::changed, this, &OpenFile::sync);
+    connect(&m_model, &OpenFileModel::moved, this, &OpenFile::followPosition);
+    connect(&m_model, &OpenFileModel::hideRequested, this, &QWidget::hide);
+    connect(&m_model, &OpenFileModel::closeRequested, this, &QWidget::close);
+
+    // Form_Load
+    if (services.keepOnTop)
+        services.keepOnTop->keepOnTop(this);
+    QRect main;
+    if (mainWindow)
+        main = QRect(mainWindow->mapToGlobal(QPoint(0, 0)), mainWindow->size());
+    m_model.setUp(QRect(Twips::twips(main.x()), Twips::twips(main.y()), Twips::twips(main.width()), Twips::twips(main.height())),
+                  QDir::currentPath());
+}
+
+OpenFile::~OpenFile() = default;
+
+void OpenFile::build()
+{
+    const QFont captionFont = Fonts::caption(9);
+    const QFont entryFont = Fonts::sans(10);
+
+    Image2 = new LinkLabel(this, [this] { m_model.closeAction(); });
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(Twips::rect(135, 60, 360, 360));
+
+    SaveImage = new QLabel(QStringLiteral("حفظ ملف"), this);
+    SaveImage->setObjectName(QStringLiteral("SaveImage"));
+    SaveImage->setGeometry(Twips::rect(6630, 0, 1260, 465));
+    SaveImage->setFont(Fonts::caption(11, true));
+    SaveImage->setAlignment(Qt::AlignCenter);
+    SaveImage->setStyleSheet(QStringLiteral("background: rgb(170, 40, 40); color: white; border-bottom-left-radius: 6px; border-bottom-right-radius: 6px;"));
+    SaveImage->hide();
+
+    ComdRefresh = new QPushButton(this);
+    ComdRefresh->setObjectName(QStringLiteral("ComdRefresh"));
+    ComdRefresh->setGeometry(Twips::rect(105, 555, 390, 390));
+    ComdRefresh->setIcon(refreshIcon());
+    ComdRefresh->setIconSize(QSize(18, 18));
+    connect(ComdRefresh, &QPushButton::clicked, &m_model, &OpenFileModel::refresh);
+
+    Drive1 = new QComboBox(this);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1->setGeometry(Twips::rect(525, 540, 2745, 420));
+    Drive1->setFont(Fonts::sans(9));
+    connect(Drive1, &QComboBox::activated, this, [this](int index) {
+        if (!m_syncing)
+            m_model.selectDrive(Drive1->itemText(index));
+    });
+
+    auto link = [this](const char *name, int left, int width, void (OpenFileModel::*action)()) {
+        auto *label = new LinkLabel(this, [this, action] { (m_model.*action)(); });
+        label->setObjectName(QLatin1String(name));
+        label->setGeometry(Twips::rect(left, 555, width, 390));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(Fonts::caption(9, true));
+        label->setStyleSheet(QStringLiteral("QLabel { color: rgb(20, 70, 150); text-decoration: underline; }"));
+        return label;
+    };
+    Label3 = link("Label3", 3390, 1455, &OpenFileModel::openDownloads);
+    Label2 = link("Label2", 4875, 1605, &OpenFileModel::openDocuments);
+    Label1 = link("Label1", 6495, 1335, &OpenFileModel::openDesktop);
+
+    Dir1 = new QListWidget(this);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setGeometry(Twips::rect(90, 1050, 3165, 3915));
+    Dir1->setFont(Fonts::sans(9));
+    connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        if (!m_syncing)
+            m_model.openFolder(item->data(Qt::UserRole).toString());
+    });
+
+    File1 = new QListWidget(this);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setGeometry(Twips::rect(3375, 1005, 4470, 3990));
+    File1->setFont(Fonts::sans(9));
+    connect(File1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_syncing && row >= 0)
+            m_model.clickFile(row);
+    });
+    connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        m_model.clickFile(File1->row(item));
+    });
+    connect(File1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        m_model.doubleClickFile(File1->row(item));
+    });
+
+    auto button = [this, &captionFont](QWidget *parent, const char *name, const QRect &at) {
+        auto *b = new QPushButton(parent);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(at);
+        b->setFont(captionFont);
+        return b;
+    };
+    Command4 = button(this, "Command4", Twips::rect(90, 5040, 810, 495));
+    connect(Command4, &QPushButton::clicked, &m_model, &OpenFileModel::closeAction);
+    Command3 = button(this, "Command3", Twips::rect(885, 5040, 930, 495));
+    Command3->setText(QStringLiteral("خيارات"));
+    connect(Command3, &QPushButton::clicked, &m_model, &OpenFileModel::openOptions);
+    ClearData = button(this, "ClearData", Twips::rect(1800, 5040, 1500, 495));
+    ClearData->setDefault(true);
+    connect(ClearData, &QPushButton::clicked, &m_model, &OpenFileModel::confirm);
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(Twips::rect(3390, 5055, 3600, 465));
+    Text1->setFont(entryFont);
+    connect(Text1, &QLineEdit::textEdited, &m_model, &OpenFileModel::setFileNameEntry);
+    connect(Text1, &QLineEdit::returnPressed, &m_model, &OpenFileModel::confirm);
+
+    Label16 = new QLabel(this);
+    Label16->setObjectName(QStringLiteral("Label16"));
+    Label16->setGeometry(Twips::rect(6615, 5145, 1350, 330));
+    Label16->setFont(captionFont);
+    Label16->setAlignment(Qt::AlignCenter);
+
+    const QIcon addIcon = folderPlusIcon();
+    Command2 = button(this, "Command2", Twips::rect(150, 5880, 1470, 495));
+    Command2->setText(QStringLiteral("حذف"));
+    Command2->setIcon(addIcon);
+    connect(Command2, &QPushButton::clicked, &m_model, &OpenFileModel::deleteFile);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(Twips::rect(1695, 5595, 6180, 885));
+    Frame1->setFrameShape(QFrame::StyledPanel);
+    Command1 = button(Frame1, "Command1", Twips::rect(75, 300, 1200, 495));
+    Command1->setText(QStringLiteral("أضف مجلد "));
+    Command1->setIcon(addIcon);
+    connect(Command1, &QPushButton::clicked, &m_model, &OpenFileModel::addFolder);
+    Text2 = new QLineEdit(Frame1);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setGeometry(Twips::rect(1380, 285, 4710, 495));
+    Text2->setFont(entryFont);
+    connect(Text2, &QLineEdit::textEdited, &m_model, &OpenFileModel::setNewFolderName);
+    connect(Text2, &QLineEdit::returnPressed, &m_model, &OpenFileModel::addFolder);
+}
+
+void OpenFile::sync()
+{
+    m_syncing = true;
+    const OpenFileModel::Captions c = m_model.captions();
+    Label1->setText(c.desktop);
+    Label2->setText(c.documents);
+    Label3->setText(c.downloads);
+    Label16->setText(c.fileName);
+    ClearData->setText(c.ok);
+    Command4->setText(c.close);
+    const Qt::LayoutDirection direction = Fonts::directionOf(c.ok);
+    Text1->setLayoutDirection(direction);
+    Text2->setLayoutDirection(direction);
+
+    const QStringList drives = m_model.drives();
+    QStringList shown;
+    for (int i = 0; i < Drive1->count(); ++i)
+        shown << Drive1->itemText(i);
+    if (shown != drives) {
+        Drive1->clear();
+        Drive1->addItems(drives);
+    }
+    Drive1->setCurrentIndex(int(drives.indexOf(m_model.currentDrive())));
+
+    syncFolders();
+
+    const QStringList names = m_model.fileNames();
+    QStringList listed;
+    for (int i = 0; i < File1->count(); ++i)
+        listed << File1->item(i)->text();
+    if (listed != names) {
+        File1->clear();
+        File1->addItems(names);
+    }
+    File1->setCurrentRow(m_model.selectedIndex());
+
+    if (Text1->text() != m_model.fileNameEntry())
+        Text1->setText(m_model.fileNameEntry());
+    if (Text2->text() != m_model.newFolderName())
+        Text2->setText(m_model.newFolderName());
+    SaveImage->setVisible(m_model.saveBannerShown());
+    setFixedSize(Twips::px(OpenFileModel::width), Twips::px(m_model.height()));
+    m_syncing = false;
+}
+
+void OpenFile::syncFolders()
+{
+    const QStringList trail = m_model.folderTrail();
+    const QStringList subfolders = m_model.subfolders();
+    const QStringList key = trail + QStringList{QString()} + subfolders;
+    if (key == m_shownFolders)
+        return;
+    m_shownFolders = key;
+    Dir1->clear();
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirIcon);
+    int depth = 0;
+    for (const QString &path : trail) {
+        QString name = depth == 0 ? path : QFileInfo(QDir::cleanPath(path)).fileName();
+        auto *item = new QListWidgetItem(open, QString(depth * 2, QLatin1Char(' ')) + name, Dir1);
+        item->setData(Qt::UserRole, path);
+        ++depth;
+    }
+    const QString here = m_model.currentFolder();
+    for (const QString &name : subfolders) {
+        auto *item = new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) + name, Dir1);
+        item->setData(Qt::UserRole, FileNames::join(here, name));
+    }
+    Dir1->setCurrentRow(int(trail.size()) - 1);
+}
+
+void OpenFile::followPosition()
+{
+    const QPoint at = m_model.position();
+    move(Twips::px(at.x()), Twips::px(at.y()));
+}
+
+void OpenFile::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), windowColour);
+    const QRect strip = Twips::rect(0, 0, OpenFileModel::width, 495);
+    if (m_background && m_background->isValid()) {
+        m_background->render(&p, strip);
+    } else {
+        // Our own title strip until the picture is there: the title at the
+        // right end, a close box at the left end.
+        p.fillRect(strip, stripColour);
+        p.setPen(Qt::white);
+        p.setFont(Fonts::caption(11, true));
+        p.drawText(strip.adjusted(0, 0, -Twips::px(200), 0), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("فتح ملف"));
+        const QRect box = Twips::rect(135, 60, 360, 360);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(200, 60, 60));
+        p.setPen(QPen(Qt::white, 1.5));
+        p.drawRoundedRect(box.adjusted(1, 1, -1, -1), 4, 4);
+        p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
+        const QRect x = box.adjusted(7, 7, -7, -7);
+        p.drawLine(x.topLeft(), x.bottomRight());
+        p.drawLine(x.topRight(), x.bottomLeft());
+        p.setRenderHint(QPainter::Antialiasing, false);
+    }
+    // The thin border of the window.
+    p.setPen(QColor(90, 100, 110));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void OpenFile::mousePressEvent(QMouseEvent *event)
+{
+    const QPointF at = event->position() * Twips::perPixel;
+    m_model.pressBackground(QPoint(qRound(at.x()), qRound(at.y())));
+}
+
+void OpenFile::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF at = event->position() * Twips::perPixel;
+    m_model.moveBackground(QPoint(qRound(at.x()), qRound(at.y())), event->buttons() == Qt::LeftButton);
+}
+
+void OpenFile::closeEvent(QCloseEvent *event)
+{
+    // Closed from outside (the window manager): the same as the close button,
+    // so the main window is never left disabled.
+    if (!m_model.isClosed())
+        m_model.closeAction();
+    event->accept();
+}

@@ -1,0 +1,353 @@
+#include "openfilemodel.h"
+
+#include "browserhost.h"
+
+#include "platform/desktopfolder.h"
+#include "platform/filesystem.h"
+#include "platform/messageboxes.h"
+
+#include <QDir>
+#include <QtMath>
+
+namespace {
+const QString alertTitle = QStringLiteral("   رسالة تنبيه   ");
+const QString openError = QStringLiteral(" عذرًا، حصل خطأ أثناء فتح الملف ");
+const QString noFileToDelete = QStringLiteral(" لم يتم تحديد ملف لحذفه ");
+const QString askDelete = QStringLiteral(" هل تريد حذف الملف؟ ");
+const QString deleteFailedArabic = QStringLiteral(" تعذّر حذف الملف، فقد يكون للقراءة فقط أو لم يعد موجودًا ");
+const QString deleteFailedEnglish = QStringLiteral("The file could not be deleted: it may be read-only or no longer there.");
+const QString arabicFileName = QStringLiteral("اسم الملف");
+
+bool sameCaseRules(const QString &a, const QString &b)
+{
+#ifdef Q_OS_WIN
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+#else
+    return a == b;
+#endif
+}
+
+// True when path is root itself or lies below it.
+bool isUnder(const QString &path, const QString &root)
+{
+    if (root.isEmpty())
+        return false;
+    QString r = root;
+    if (!r.endsWith(QLatin1Char('/')))
+        r += QLatin1Char('/');
+    QString p = path;
+    if (!p.endsWith(QLatin1Char('/')))
+        p += QLatin1Char('/');
+    return sameCaseRules(p.left(r.size()), r);
+}
+}
+
+OpenFileModel::OpenFileModel(BrowserHost &host, const Services &services, QObject *parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_services(services)
+    , m_drives(*services.files)
+    , m_folders(*services.files)
+    , m_files(*services.files)
+{
+}
+
+void OpenFileModel::setUp(const QRect &mainWindow, const QString &workingFolder)
+{
+    m_position = QPoint(qRound(mainWindow.left() + mainWindow.width() / 2.0 - width / 2.0 + 2000),
+                        qRound(mainWindow.top() + mainWindow.height() / 2.0 - height() / 2.0));
+    m_files.setPattern(QStringLiteral("*.zelm"));
+
+    const QString start = QDir::fromNativeSeparators(workingFolder);
+    if (!moveToFolder(start) && !m_drives.drives().isEmpty())
+        moveToFolder(m_drives.drives().first());
+
+    if (m_host.isEnglish()) {
+        m_captions = {QStringLiteral("Desktop"), QStringLiteral("Documents"), QStringLiteral("Downloads"),
+                      QStringLiteral("File Name"), QStringLiteral("OK"), QStringLiteral("Close")};
+        m_host.setLanguageSwitchCaption(QStringLiteral(" Arabic "));
+    } else {
+        m_captions = {QStringLiteral("سطح المكتب"), QStringLiteral("المستندات"), QStringLiteral("التنزيلات"),
+                      arabicFileName, QStringLiteral("موافق"), QStringLiteral("إغلاق")};
+        m_host.setLanguageSwitchCaption(QStringLiteral(" English "));
+    }
+    Q_EMIT moved();
+    Q_EMIT changed();
+}
+
+void OpenFileModel::setSaveBannerShown(bool shown)
+{
+    if (shown == m_saveBanner)
+        return;
+    m_saveBanner = shown;
+    Q_EMIT changed();
+}
+
+void OpenFileModel::setFileNameEntry(const QString &text)
+{
+    if (text == m_fileNameEntry)
+        return;
+    m_fileNameEntry = text;
+    Q_EMIT changed();
+}
+
+void OpenFileModel::setPattern(const QString &pattern)
+{
+    m_files.setPattern(pattern);
+    Q_EMIT changed();
+}
+
+void OpenFileModel::refreshFiles()
+{
+    m_files.refresh();
+    Q_EMIT changed();
+}
+
+void OpenFileModel::closeBrowser()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    Q_EMIT closeRequested();
+}
+
+void OpenFileModel::setNewFolderName(const QString &text)
+{
+    if (text == m_newFolderName)
+        return;
+    m_newFolderName = text;
+    Q_EMIT changed();
+}
+
+void OpenFileModel::confirm()
+{
+    if (m_closed)
+        return;
+    m_host.setMainWindowEnabled(true);
+    m_host.setCurrentFileCaption(selectedFile());
+    m_captions.fileName = arabicFileName;
+    Q_EMIT changed();
+    if (m_fileNameEntry.isEmpty())
+        return;
+
+    // The routine may close the browser; the window goes away only once
+    // control is back in the event loop, so this object is still alive.
+    const bool done = m_host.saveMode() ? m_host.save() : m_host.load();
+    if (done)
+        return;
+    m_services.messages->show(openError, alertTitle, MessageBoxes::CancelTryAgainContinue);
+    if (!m_closed)
+        Q_EMIT hideRequested();
+    m_host.bringMainWindowToFront();
+}
+
+void OpenFileModel::clickFile(int index)
+{
+    if (m_closed)
+        return;
+    m_files.setSelectedIndex(index);
+    m_fileNameEntry = m_files.selectedName();
+    Q_EMIT changed();
+}
+
+void OpenFileModel::doubleClickFile(int index)
+{
+    clickFile(index);
+    confirm();
+}
+
+void OpenFileModel::closeAction()
+{
+    if (m_closed)
+        return;
+    m_host.clearOpenMode();
+    m_host.clearSaveMode();
+    closeBrowser();
+    m_host.setMainWindowEnabled(true);
+}
+
+QString OpenFileModel::driveOf(const QString &path) const
+{
+    QString best;
+    const QStringList roots = m_drives.drives();
+    for (const QString &root : roots)
+        if (isUnder(path, root) && root.size() > best.size())
+            best = root;
+    return best;
+}
+
+void OpenFileModel::goTo(const QString &folder)
+{
+    // Stay on the shown drive while the folder lies on it (a volume mounted
+    // inside another is reached through the drive list or a link).
+    QString drive = m_drives.drive();
+    if (!isUnder(folder, drive))
+        drive = driveOf(folder);
+    if (!drive.isEmpty())
+        m_drives.setDrive(drive);
+    m_folders.setPath(folder);
+    m_files.setPath(folder);
+    m_files.setSelectedIndex(-1);
+    if (!drive.isEmpty())
+        m_driveFolders.insert(drive, folder);
+}
+
+bool OpenFileModel::moveToFolder(const QString &path)
+{
+    if (!m_services.files->isFolder(path))
+        return false;
+    goTo(path);
+    return true;
+}
+
+bool OpenFileModel::selectDrive(const QString &drive)
+{
+    if (m_closed)
+        return false;
+    if (drive == m_drives.drive() || !m_drives.setDrive(drive)) {
+        Q_EMIT changed();
+        return drive == m_drives.drive();
+    }
+    // Back to where the user last was on that drive, else its root.
+    const QString last = m_driveFolders.value(drive);
+    if (last.isEmpty() || !moveToFolder(last))
+        moveToFolder(drive);
+    Q_EMIT changed();
+    return true;
+}
+
+bool OpenFileModel::openFolder(const QString &path)
+{
+    if (m_closed)
+        return false;
+    const bool ok = moveToFolder(path);
+    Q_EMIT changed();
+    return ok;
+}
+
+QStringList OpenFileModel::folderTrail() const
+{
+    const QString drive = m_drives.drive();
+    const QString folder = currentFolder();
+    if (folder.isEmpty())
+        return {};
+    if (drive.isEmpty() || !isUnder(folder, drive))
+        return {folder};
+    QStringList trail{drive};
+    QString at = drive;
+    const QStringList parts = folder.mid(drive.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        at = FileNames::join(at, part);
+        trail << at;
+    }
+    return trail;
+}
+
+void OpenFileModel::refresh()
+{
+    if (m_closed)
+        return;
+    m_drives.refresh();
+    m_folders.refresh();
+    m_files.refresh();
+    Q_EMIT changed();
+}
+
+void OpenFileModel::openOptions()
+{
+    if (m_closed || m_optionsOpen)
+        return;
+    m_optionsOpen = true;
+    Q_EMIT changed();
+}
+
+void OpenFileModel::addFolder()
+{
+    if (m_closed)
+        return;
+    // A name that would leave the current folder is no folder name.
+    const QString name = m_newFolderName;
+    const bool usable = !name.trimmed().isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+        && name != QLatin1String(".") && name != QLatin1String("..");
+    const QString path = usable ? FileNames::join(currentFolder(), name) : QString();
+    if (usable)
+        m_services.files->makeFolder(path);
+    m_folders.refresh();
+    if (usable)
+        moveToFolder(path);
+    m_optionsOpen = false;
+    Q_EMIT changed();
+}
+
+void OpenFileModel::deleteFile()
+{
+    if (m_closed)
+        return;
+    const QString name = selectedFile();
+    MessageBoxes &boxes = *m_services.messages;
+    if (name.isEmpty()) {
+        boxes.show(noFileToDelete, alertTitle, MessageBoxes::OkOnly);
+        return;
+    }
+    if (boxes.show(askDelete, alertTitle, MessageBoxes::YesNo) != MessageBoxes::Yes)
+        return;
+    const bool removed = m_services.files->removeFile(FileNames::join(currentFolder(), name));
+    m_files.refresh();
+    Q_EMIT changed();
+    if (!removed)
+        boxes.show(m_host.isEnglish() ? deleteFailedEnglish : deleteFailedArabic, alertTitle, MessageBoxes::OkOnly);
+}
+
+QString OpenFileModel::desktopPath() const
+{
+    return m_services.desktop ? QDir::fromNativeSeparators(m_services.desktop->desktopPath()) : QString();
+}
+
+QString OpenFileModel::besideDesktop(const QString &desktop, const QString &name)
+{
+    QString path = QDir::fromNativeSeparators(desktop);
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
+    if (path.isEmpty() || cut < 0)
+        return {};
+    return path.left(cut) + QLatin1Char('/') + name + QLatin1Char('/');
+}
+
+void OpenFileModel::quickLink(const QString &folder)
+{
+    if (m_closed)
+        return;
+    if (!folder.isEmpty())
+        moveToFolder(folder);
+    Q_EMIT changed();
+}
+
+void OpenFileModel::openDesktop()
+{
+    quickLink(desktopPath());
+}
+
+void OpenFileModel::openDocuments()
+{
+    quickLink(besideDesktop(desktopPath(), QStringLiteral("Documents")));
+}
+
+void OpenFileModel::openDownloads()
+{
+    quickLink(besideDesktop(desktopPath(), QStringLiteral("Downloads")));
+}
+
+void OpenFileModel::pressBackground(const QPoint &pointer)
+{
+    m_dragOrigin = pointer;
+}
+
+void OpenFileModel::moveBackground(const QPoint &pointer, bool onlyLeftButton)
+{
+    if (!onlyLeftButton || m_closed)
+        return;
+    m_position.rx() -= m_dragOrigin.x() - pointer.x();
+    m_position.ry() -= m_dragOrigin.y() - pointer.y();
+    Q_EMIT moved();
+}
