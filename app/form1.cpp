@@ -1,0 +1,391 @@
+#include "form1.h"
+
+#include "language.h"
+
+#include "platform/fonts.h"
+#include "platform/svgpicture.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QWindow>
+
+namespace {
+const QColor menuHighlight(159, 196, 163);
+
+QString coverPath(int index)
+{
+    return QStringLiteral(":/pictures/cover%1.svg").arg(index);
+}
+
+void place(QWidget *w, int left, int top, int width, int height)
+{
+    w->setGeometry(Twips::rect(left, top, width, height));
+}
+
+QToolButton *iconButton(QWidget *parent, const QString &picture, const QString &toolTip, int left, int top, int width, int height)
+{
+    auto *b = new QToolButton(parent);
+    b->setIcon(QIcon(picture));
+    b->setIconSize(Twips::rect(0, 0, width, height).size() - QSize(6, 6));
+    b->setAutoRaise(true);
+    b->setToolTip(toolTip);
+    b->setAccessibleName(toolTip);
+    place(b, left, top, width, height);
+    return b;
+}
+
+QPushButton *panelButton(QWidget *parent, const QString &caption, int left, int top, int width, int height)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setFont(Fonts::sans(10, true));
+    place(b, left, top, width, height);
+    return b;
+}
+}
+
+Form1::Form1(const Services &services, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_services(services)
+{
+    setObjectName(QStringLiteral("form1"));
+    setWindowTitle(QStringLiteral("Zelm"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
+    m_background = new SvgPicture(QStringLiteral(":/pictures/background.svg"), this);
+    m_background->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    buildTitle();
+    buildMenu();
+    buildAbout();
+    buildOptions();
+    startUp();
+}
+
+Form1::~Form1() = default;
+
+bool Form1::isEnglish() const
+{
+    return lang && lang->isChecked();
+}
+
+void Form1::buildTitle()
+{
+    Title = new SvgPicture(QStringLiteral(":/pictures/title.svg"), this);
+    Title->setObjectName(QStringLiteral("Title"));
+    place(Title, 0, 0, 26580, 435);
+    Title->installEventFilter(this);
+
+    lang = new QPushButton(Title);
+    lang->setObjectName(QStringLiteral("lang"));
+    lang->setCheckable(true);
+    lang->setFont(Fonts::sans(8, true));
+    lang->setFocusPolicy(Qt::TabFocus);
+    place(lang, 75, 75, 780, 330);
+    connect(lang, &QPushButton::clicked, this, &Form1::lang_Click);
+
+    FileN = new QLabel(QStringLiteral("..."), Title);
+    FileN->setObjectName(QStringLiteral("FileN"));
+    FileN->setFont(Fonts::caption(12));
+    FileN->setAlignment(Qt::AlignCenter);
+    place(FileN, 7950, 75, 4665, 330);
+    FileN->installEventFilter(this);
+
+    Image2 = new QLabel(Title);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setToolTip(QStringLiteral("تصغير"));
+    Image2->setCursor(Qt::PointingHandCursor);
+    place(Image2, 13185, 135, 270, 300);
+    Image2->installEventFilter(this);
+
+    Image1 = new QLabel(Title);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setToolTip(QStringLiteral("إغلاق"));
+    Image1->setCursor(Qt::PointingHandCursor);
+    place(Image1, 13515, 120, 270, 300);
+    Image1->installEventFilter(this);
+}
+
+QLabel *Form1::makeLabel7(int index, QWidget *parent, int top)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("Label7_%1").arg(index));
+    label->setAutoFillBackground(true);
+    label->setFont(Fonts::sans(10, true));
+    label->setMouseTracking(true);
+    label->setCursor(Qt::PointingHandCursor);
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, palette().color(QPalette::Base));
+    p.setColor(QPalette::WindowText, palette().color(QPalette::Text));
+    label->setPalette(p);
+    place(label, 300, top, 2850, 330);
+    label->installEventFilter(this);
+    Label7[index] = label;
+    return label;
+}
+
+void Form1::buildMenu()
+{
+    MainMenu = new SvgPicture(QStringLiteral(":/pictures/menu.svg"), this);
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    place(MainMenu, 10575, 6060, 3495, 3525);
+
+    const std::pair<int, int> entries[] = {{0, 675}, {1, 990}, {4, 1320}, {3, 1620}, {5, 1935}, {11, 2280}, {10, 2625}, {6, 2970}};
+    for (const auto &[index, top] : entries)
+        makeLabel7(index, MainMenu, top);
+    // Index 2 lies outside the visible part of the window.
+    makeLabel7(2, this, 0)->setGeometry(-400, -400, 10, 10);
+
+    OpenIt = iconButton(MainMenu, QStringLiteral(":/pictures/icon_open.svg"), QStringLiteral("فتح"), 330, 690, 390, 345);
+    Command3 = iconButton(MainMenu, QStringLiteral(":/pictures/icon_edit.svg"), QStringLiteral("إضافة أو تحرير القوائم"), 330, 1020, 390, 345);
+    Command18 = iconButton(MainMenu, QStringLiteral(":/pictures/icon_options.svg"), QString(), 330, 1935, 390, 345);
+    Command18->setAccessibleName(QStringLiteral("Options"));
+    Command5 = iconButton(MainMenu, QStringLiteral(":/pictures/icon_reset.svg"), QStringLiteral("مسح المدخلات"), 330, 2280, 390, 345);
+    connect(Command18, &QToolButton::clicked, this, &Form1::Command18_Click);
+}
+
+void Form1::buildAbout()
+{
+    Update = new QWidget(this);
+    Update->setObjectName(QStringLiteral("Update"));
+    Update->setAutoFillBackground(true);
+    place(Update, 330, 1055, 9915, 8280);
+
+    Command23 = panelButton(Update, QStringLiteral("X"), 165, 240, 600, 435);
+    Command23->setAccessibleName(QStringLiteral("Close"));
+    connect(Command23, &QPushButton::clicked, this, &Form1::Command23_Click);
+
+    auto *title = new QLabel(QStringLiteral("حول البرنامج"), Update);
+    title->setObjectName(QStringLiteral("Label1"));
+    title->setFont(Fonts::sans(14, true));
+    title->setAlignment(Qt::AlignCenter);
+    place(title, 1485, 255, 7815, 405);
+
+    auto *picture = new SvgPicture(QStringLiteral(":/pictures/about.svg"), Update);
+    place(picture, 3390, 1245, 3060, 1980);
+
+    auto *version = new QLabel(QStringLiteral("V 4"), Update);
+    version->setObjectName(QStringLiteral("Label5"));
+    version->setFont(Fonts::sans(11, true));
+    version->setAlignment(Qt::AlignCenter);
+    place(version, 510, 3375, 8730, 330);
+}
+
+void Form1::buildOptions()
+{
+    Options = new QWidget(this);
+    Options->setObjectName(QStringLiteral("Options"));
+    Options->setAutoFillBackground(true);
+    place(Options, 330, 1055, 9915, 8280);
+    Options->hide();
+
+    const QString open = QStringLiteral("فتح");
+    Command16 = panelButton(Options, QStringLiteral("X"), 135, 255, 495, 390);
+    Command16->setAccessibleName(QStringLiteral("Close"));
+    connect(Command16, &QPushButton::clicked, Options, &QWidget::hide);
+
+    Command27 = panelButton(Options, QStringLiteral("الكلمات"), 7620, 495, 1380, 495);
+    Command27->setToolTip(open);
+    Command27->hide();
+    connect(Command27, &QPushButton::clicked, Options, &QWidget::hide);
+
+    Command24 = panelButton(Options, QStringLiteral("قواعد"), 660, 2460, 2385, 495);
+    Command24->setToolTip(open);
+    Command24->setEnabled(false);
+    Command26 = panelButton(Options, QStringLiteral("spelling"), 660, 2940, 2385, 495);
+    Command26->setToolTip(open);
+    Command26->setEnabled(false);
+    Command12 = panelButton(Options, QStringLiteral("تغيير خلفية الأزرار"), 660, 3420, 2385, 495);
+    Command12->setToolTip(open);
+    connect(Command12, &QPushButton::clicked, this, &Form1::Command12_Click);
+
+    // Stored cover pictures 0 to 2 and, at index 3, the preview of the current one.
+    for (int i = 0; i < 3; ++i) {
+        Command13[i] = new QPushButton(Options);
+        Command13[i]->setProperty("picture", coverPath(i));
+        Command13[i]->hide();
+    }
+    Command13[3] = new QPushButton(Options);
+    Command13[3]->setObjectName(QStringLiteral("Command13_3"));
+    Command13[3]->setFocusPolicy(Qt::NoFocus);
+    place(Command13[3], 660, 3900, 2385, 870);
+    Command13[3]->setIconSize(Command13[3]->size() - QSize(8, 8));
+
+    Command22 = panelButton(Options, QStringLiteral("إغلاق البرنامج"), 660, 4755, 2385, 600);
+    Command22->setToolTip(open);
+    Command22->hide();
+    connect(Command22, &QPushButton::clicked, this, &Form1::Command22_Click);
+
+    // The volume group is only a picture of controls; it does nothing.
+    auto *volume = new QWidget(Options);
+    volume->setObjectName(QStringLiteral("Picture3"));
+    place(volume, 915, 1410, 1755, 420);
+    auto *down = new QToolButton(volume);
+    down->setText(QStringLiteral("−"));
+    down->setToolTip(QStringLiteral("خفض الصوت"));
+    place(down, 0, 30, 360, 360);
+    auto *bar = new QLabel(volume);
+    bar->setFrameShape(QFrame::StyledPanel);
+    place(bar, 405, 120, 600, 180);
+    auto *level = new QLabel(QStringLiteral("0"), volume);
+    level->setAlignment(Qt::AlignCenter);
+    place(level, 1035, 60, 300, 300);
+    auto *up = new QToolButton(volume);
+    up->setText(QStringLiteral("+"));
+    up->setToolTip(QStringLiteral("رفع الصوت"));
+    place(up, 1380, 30, 360, 360);
+
+    auto *picture = new SvgPicture(QStringLiteral(":/pictures/options.svg"), Options);
+    picture->setObjectName(QStringLiteral("Picture8"));
+    place(picture, 3945, 1545, 3825, 3900);
+}
+
+void Form1::startUp()
+{
+    showGreeting();
+    lang_Click();
+
+    resize(Twips::px(13995), Twips::px(10545));
+    m_background->setGeometry(rect());
+    m_background->lower();
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        // A screen smaller than the window puts it partly off the screen.
+        const QRect s = screen->geometry();
+        move(s.x() + s.width() / 2 - width() / 2, s.y() + s.height() / 2 - height() / 2);
+    }
+    coverPictureIndex = 1;
+    Command13[3]->setIcon(QIcon(coverPath(2)));
+
+    // Panels over the board: about in front of the editor, editor in front of options.
+    Options->raise();
+    Update->raise();
+}
+
+void Form1::showGreeting()
+{
+}
+
+void Form1::lang_Click()
+{
+    const bool english = isEnglish();
+    lang->setText(Language::switchCaption(english));
+    const QStringList captions = Language::labelCaptions(english);
+    for (int i = 0; i < 12; ++i) {
+        if (!Label7[i])
+            continue;
+        Label7[i]->setText(captions.at(i));
+        // Arabic reads from the right edge; English starts clear of the
+        // icon buttons that stand over the entries' left end.
+        const bool rtl = Fonts::directionOf(captions.at(i)) == Qt::RightToLeft;
+        Label7[i]->setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft));
+        Label7[i]->setIndent(rtl ? Twips::px(90) : Twips::px(480));
+    }
+    showGreeting();
+}
+
+void Form1::Label7_MouseMove(int index)
+{
+    for (QLabel *label : Label7) {
+        if (!label)
+            continue;
+        QPalette p = label->palette();
+        p.setColor(QPalette::Window, label == Label7[index] ? menuHighlight : palette().color(QPalette::Base));
+        p.setColor(QPalette::WindowText, palette().color(QPalette::Text));
+        label->setPalette(p);
+    }
+}
+
+void Form1::Label7_Click(int index)
+{
+    switch (index) {
+    case 2:
+    case 5:
+        Command18->click();
+        break;
+    case 6:
+        Command22->click();
+        break;
+    case 10:
+        Update->show();
+        Update->raise();
+        break;
+    default:
+        break;
+    }
+}
+
+void Form1::Command23_Click()
+{
+    Update->hide();
+}
+
+void Form1::Command18_Click()
+{
+    Update->hide();
+    Options->show();
+}
+
+void Form1::Command12_Click()
+{
+    if (coverPictureIndex == 3)
+        coverPictureIndex = 0;
+    const int index = int(coverPictureIndex);
+    Command13[3]->setIcon(QIcon(coverPath(index)));
+    Command13[3]->setProperty("cover", QStringLiteral("cover%1").arg(index));
+    coverPictureIndex += 1;
+}
+
+void Form1::Command22_Click()
+{
+    Q_EMIT quitRequested();
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    for (int i = 0; i < 12; ++i) {
+        if (watched != Label7[i])
+            continue;
+        if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)
+            Label7_MouseMove(i);
+        else if (event->type() == QEvent::MouseButtonRelease
+                 && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
+                 && Label7[i]->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+            Label7_Click(i);
+        return false;
+    }
+    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
+        Command22_Click();
+        return true;
+    }
+    if (watched == Image2 && event->type() == QEvent::MouseButtonRelease) {
+        showMinimized();
+        return true;
+    }
+    if (watched == Title || watched == FileN) {
+        auto *w = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto *me = static_cast<QMouseEvent *>(event);
+            // On Wayland a window cannot place itself: the window system moves it.
+            if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && me->button() == Qt::LeftButton
+                && windowHandle()) {
+                windowHandle()->startSystemMove();
+                return true;
+            }
+            m_dragOrigin = me->position().toPoint();
+            Q_UNUSED(w);
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove) {
+            auto *me = static_cast<QMouseEvent *>(event);
+            if (me->buttons() == Qt::LeftButton) {
+                const QPoint pointer = me->position().toPoint();
+                move(x() - (m_dragOrigin.x() - pointer.x()), y() - (m_dragOrigin.y() - pointer.y()));
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Captions of the menu and game-bar labels in both interface languages.
+namespace Language {
+// Twenty-six texts, Arabic then English for each label in turn.
+QStringList captionTable();
+// The twelve label captions, label index 0 to 11, in one language.
+QStringList labelCaptions(bool english);
+// The switch names the language a click switches to.
+QString switchCaption(bool english);
+// What the file browser writes on the switch while it is open.
+QString longSwitchCaption(bool english);
+}

@@ -1,0 +1,16 @@
+#include "program.h"
+
+#include "form1.h"
+
+#include <QApplication>
+
+Program::Program()
+{
+    m_services.preloadSounds({QStringLiteral("Flip.WAV"), QStringLiteral("Right.WAV"), QStringLiteral("BLIP.wav"),
+                              QStringLiteral("fa_defau.wav"), QStringLiteral("ALRMOFF.WAV"), QStringLiteral("win.WAV")});
+    m_form = std::make_unique<Form1>(m_services.services());
+    // Ends at once: nothing is asked and nothing is saved.
+    QObject::connect(m_form.get(), &Form1::quitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+Program::~Program() = default;

@@ -1,0 +1,35 @@
+#include "svgpicture.h"
+
+#include <QIcon>
+#include <QPainter>
+#include <QSvgRenderer>
+
+SvgPicture::SvgPicture(const QString &path, QWidget *parent)
+    : QWidget(parent)
+    , m_renderer(new QSvgRenderer(this))
+{
+    setPath(path);
+}
+
+void SvgPicture::setPath(const QString &path)
+{
+    m_path = path;
+    m_renderer->load(path);
+    update();
+}
+
+void SvgPicture::paintEvent(QPaintEvent *)
+{
+    if (!m_renderer->isValid())
+        return;
+    QPainter p(this);
+    m_renderer->render(&p, QRectF(rect()));
+}
+
+namespace SvgIcons {
+QIcon icon(const QString &path)
+{
+    // QIcon renders SVG files through the svg icon engine at every size asked.
+    return QIcon(path);
+}
+}
