@@ -1,0 +1,179 @@
+#include "spellinground.h"
+
+#include "spellinglist.h"
+
+#include "platform/random.h"
+
+#include <algorithm>
+
+namespace {
+int drawBelow(RandomSource &random, int n)
+{
+    // A generator that hands out 1.0 must not step past the end.
+    return std::clamp(int(random.uniform() * n), 0, n - 1);
+}
+}
+
+SpellingRound::SpellingRound(const SpellingList &list, RandomSource &random, QObject *parent)
+    : QObject(parent)
+    , m_list(list)
+    , m_random(random)
+{
+}
+
+SpellingRound::Tile SpellingRound::tile(int k) const
+{
+    return (k >= 1 && k <= tileCount) ? m_tiles[k] : Tile();
+}
+
+QStringList SpellingRound::letters(const QString &text)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out << text.mid(i, 2);
+            ++i;
+        } else {
+            out << QString(text.at(i));
+        }
+    }
+    return out;
+}
+
+QString SpellingRound::trimSpaces(const QString &text)
+{
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+void SpellingRound::DealWord()
+{
+    if (m_list.loadedWords().isEmpty())
+        return;
+    m_firstUndo = true;
+    m_hintShown = false;
+    m_hintCount = 0;
+    m_hintEnabled = true;
+    m_undoEnabled = true;
+
+    const QStringList practice = m_list.practiceList();
+    if (practice.isEmpty()) {
+        Q_EMIT changed();
+        return;
+    }
+
+    for (int k = 1; k <= tileCount; ++k) {
+        m_tiles[k].shown = false;
+        m_tiles[k].enabled = true;
+    }
+    m_answer.clear();
+    m_scrambled.clear();
+    m_usedPositions.clear();
+    m_placed.clear();
+
+    const int index = drawBelow(m_random, int(practice.size()));
+    m_currentWord = practice.at(index);
+    m_clue = trimSpaces(m_list.loadedMeanings().value(index));
+    m_target = trimSpaces(m_currentWord);
+
+    // Every draw picks one of the positions not dealt yet, so the order is a
+    // uniform permutation and no draw is ever wasted on a repeat.
+    const QStringList targetLetters = letters(m_target);
+    const int length = std::min(int(targetLetters.size()), int(tileCount));
+    QList<int> unused;
+    for (int p = 1; p <= length; ++p)
+        unused << p;
+    while (!unused.isEmpty()) {
+        const int p = unused.takeAt(drawBelow(m_random, int(unused.size())));
+        m_scrambled << targetLetters.at(p - 1);
+        m_usedPositions << p;
+    }
+    for (int k = 1; k <= length; ++k) {
+        m_tiles[k].letter = m_scrambled.at(k - 1);
+        m_tiles[k].shown = true;
+    }
+    m_state = State::Running;
+    Q_EMIT changed();
+}
+
+void SpellingRound::PlaceTile(int k)
+{
+    if (k < 1 || k > tileCount || !m_tiles[k].shown || !m_tiles[k].enabled)
+        return;
+    m_hintShown = false;
+    setAnswer(m_answer + m_tiles[k].letter);
+    m_tiles[k].enabled = false;
+    m_placed << k;
+    Q_EMIT changed();
+}
+
+void SpellingRound::UndoTile()
+{
+    if (!m_undoEnabled || m_placed.isEmpty())
+        return;
+    // The first take-back of a word marks it as a mistake; nothing keeps
+    // that list yet.
+    m_firstUndo = false;
+    const int k = m_placed.takeLast();
+    m_tiles[k].enabled = true;
+    setAnswer(m_answer.left(m_answer.size() - m_tiles[k].letter.size()));
+    Q_EMIT changed();
+}
+
+void SpellingRound::ShowHint()
+{
+    if (!m_hintEnabled)
+        return;
+    const QStringList wordLetters = letters(m_currentWord);
+    // Past the word's length the hint cannot grow; neither does the count.
+    if (m_hintCount < wordLetters.size())
+        ++m_hintCount;
+    m_hint = wordLetters.mid(0, m_hintCount).join(QString());
+    m_hintShown = true;
+    Q_EMIT changed();
+}
+
+void SpellingRound::HideHint()
+{
+    if (!m_hintShown)
+        return;
+    m_hintShown = false;
+    Q_EMIT changed();
+}
+
+void SpellingRound::setAnswer(const QString &answer)
+{
+    if (answer == m_answer)
+        return;
+    const bool longer = answer.size() > m_answer.size();
+    m_answer = answer;
+    // Only a growing answer can end a round.
+    if (longer)
+        CheckAnswer();
+}
+
+void SpellingRound::CheckAnswer()
+{
+    if (m_answer == m_target) {
+        WordRight();
+    } else if (letters(m_answer).size() == letters(m_target).size()) {
+        m_undoEnabled = false;
+        WordWrong();
+    }
+}
+
+void SpellingRound::WordRight()
+{
+    m_hintEnabled = false;
+    m_undoEnabled = false;
+    m_state = State::Won;
+}
+
+void SpellingRound::WordWrong()
+{
+    m_state = State::Lost;
+}
