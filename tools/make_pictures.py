@@ -322,10 +322,15 @@ def cover_tile(x, y, w, h, kind):
         # interlaced chevron band
         band = ""
         k = h * 0.5
-        count = int(w // k) + 1
+        mid = x + w / 2
+        edge = mid - (h * 0.62 + 8)
+        count = int((edge - (x + 12)) // k)
+        step = (edge - k / 2 - (x + 12)) / max(1, count - 1)
         for i in range(count):
-            cx = x + i * k
-            band += "M%s %sL%s %sL%s %s" % (n(cx), n(y + h * 0.22), n(cx + k / 2), n(y + h / 2), n(cx), n(y + h * 0.78))
+            cx = x + 12 + i * step
+            # chevrons point to the middle from both sides
+            for px, tip in ((cx, cx + k / 2), (2 * mid - cx, 2 * mid - cx - k / 2)):
+                band += "M%s %sL%s %sL%s %s" % (n(px), n(y + h * 0.22), n(tip), n(y + h / 2), n(px), n(y + h * 0.78))
         out += '<path d="%s" fill="none" stroke="%s" stroke-width="2" stroke-opacity="0.45"/>\n' % (band, TEAL)
         out += rect(x + w / 2 - h * 0.62, y + 4, h * 1.24, h - 8, CARD, (h - 8) / 2, ' stroke="%s" stroke-width="1.2"' % TEAL)
         out += rosette(x + w / 2, y + h / 2, h * 0.34, TEAL, ORANGE_LIGHT, CARD)

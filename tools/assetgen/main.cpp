@@ -8,6 +8,8 @@
 //       Rasterises every *.svg of the folder to a JPEG of the same base name.
 //   assetgen sheet <out.png> <columns> <cell> <file.svg|file.jpg>...
 //       A contact sheet for looking at the results.
+//   assetgen compose <out.png> <width> <height> <scale> (<file> <x> <y>)...
+//       Lays pictures out at their places in a window, to judge them together.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -192,6 +194,28 @@ int sheet(const QString &out, int columns, int cell, const QStringList &files)
     return image.save(out) ? 0 : 1;
 }
 
+int compose(const QString &out, QSize size, double scale, const QStringList &rest)
+{
+    QImage image(size * scale, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(scale, scale);
+    for (int i = 0; i + 2 < rest.size(); i += 3) {
+        const QPointF at(rest[i + 1].toDouble(), rest[i + 2].toDouble());
+        if (rest[i].endsWith(QLatin1String(".svg"))) {
+            QSvgRenderer svg(rest[i]);
+            svg.render(&p, QRectF(at, svg.defaultSize()));
+        } else {
+            const QImage picture(rest[i]);
+            p.drawImage(QRectF(at, QSizeF(picture.size()) / 2), picture);
+        }
+    }
+    p.end();
+    return image.save(out) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -205,9 +229,12 @@ int main(int argc, char **argv)
         return frames(args[2], args[3], QSize(args[4].toInt(), args[5].toInt()));
     if (args.size() >= 5 && args[1] == QLatin1String("sheet"))
         return sheet(args[2], args[3].toInt(), args[4].toInt(), args.mid(5));
+    if (args.size() >= 6 && args[1] == QLatin1String("compose"))
+        return compose(args[2], QSize(args[3].toInt(), args[4].toInt()), args[5].toDouble(), args.mid(6));
     std::fprintf(stderr,
                  "usage: assetgen outlines <out.json>\n"
                  "       assetgen frames <svg folder> <jpg folder> <width> <height>\n"
-                 "       assetgen sheet <out.png> <columns> <cell> <files...>\n");
+                 "       assetgen sheet <out.png> <columns> <cell> <files...>\n"
+                 "       assetgen compose <out.png> <width> <height> <scale> (<file> <x> <y>)...\n");
     return 2;
 }
