@@ -663,6 +663,72 @@ def program_icon():
     return svg(w, h, body, defs)
 
 
+# --- buttons of the spelling, sentence and browser windows --------------------
+
+def icon_undo():
+    """A curved arrow going back."""
+    body = ('<path d="M9 12L20 12Q27 12 27 19Q27 26 20 26L12 26" fill="none" stroke="%s" stroke-width="3.6" '
+            'stroke-linecap="round" stroke-linejoin="round"/>\n' % TEAL)
+    body += path(poly([(2.5, 12), (11, 5), (11, 19)]), ORANGE, ' stroke="%s" stroke-width="1" stroke-linejoin="round"' % ORANGE_DARK)
+    return icon(32, 32, body)
+
+
+def icon_help():
+    defs = radial("b", [(0, "#6FA8DC"), (1, "#2F6FAE")], 0.4, 0.35, 0.7)
+    body = circle(16.5, 17, 14, "#5A4A2A", ' fill-opacity="0.15"')
+    body += circle(16, 16, 14, "url(#b)", ' stroke="#24568A" stroke-width="1"')
+    body += ('<path d="M11.5 12.5Q11.5 7.5 16 7.5Q20.5 7.5 20.5 11.5Q20.5 14 18 15.3Q16 16.3 16 18.5L16 19.5" '
+             'fill="none" stroke="#FFFFFF" stroke-width="3.2" stroke-linecap="round" stroke-linejoin="round"/>\n')
+    body += circle(16, 24.2, 2, "#FFFFFF")
+    return icon(32, 32, body, defs)
+
+
+def icon_power():
+    cx, cy, r = 16, 17, 10
+    a0, a1 = math.radians(-60), math.radians(240)
+    body = circle(16, 16, 15, "#FBE3DE")
+    body += '<path d="M%s %sA%s %s 0 1 1 %s %s" fill="none" stroke="%s" stroke-width="3.6" stroke-linecap="round"/>\n' % (
+        n(cx + r * math.cos(a0)), n(cy + r * math.sin(a0)), n(r), n(r),
+        n(cx + r * math.cos(a1)), n(cy + r * math.sin(a1)), RED)
+    body += '<line x1="16" y1="4.5" x2="16" y2="15" stroke="%s" stroke-width="3.6" stroke-linecap="round"/>\n' % RED
+    return icon(32, 32, body)
+
+
+def icon_refresh():
+    cx, cy, r = 12, 12, 7.5
+    body = ""
+    for start in (200, 20):
+        a0, a1 = math.radians(start), math.radians(start + 140)
+        x0, y0 = cx + r * math.cos(a0), cy + r * math.sin(a0)
+        x1, y1 = cx + r * math.cos(a1), cy + r * math.sin(a1)
+        body += '<path d="M%s %sA%s %s 0 0 1 %s %s" fill="none" stroke="%s" stroke-width="2.6" stroke-linecap="round"/>\n' % (
+            n(x0), n(y0), n(r), n(r), n(x1), n(y1), TEAL)
+        tx, ty = -math.sin(a1), math.cos(a1)
+        px, py = -ty, tx
+        body += path(poly([(x1 + tx * 5, y1 + ty * 5), (x1 + px * 3.2, y1 + py * 3.2), (x1 - px * 3.2, y1 - py * 3.2)]), ORANGE)
+    return icon(24, 24, body)
+
+
+def icon_newfolder():
+    body = path("M1.5 6Q1.5 4.5 3 4.5L8 4.5L10 6.5L18.5 6.5Q20 6.5 20 8L20 19.5L1.5 19.5Z", ORANGE_DARK)
+    body += path("M3.5 9.5L21.5 9.5L19.5 20.5L1.5 20.5Z", ORANGE, ' stroke="%s" stroke-width="0.8" stroke-linejoin="round"' % ORANGE_DARK)
+    body += circle(18, 6.5, 5.5, "#FFFFFF", ' stroke="%s" stroke-width="1"' % RED)
+    body += rect(15, 5.6, 6, 1.8, RED, 0.6) + rect(17.1, 3.5, 1.8, 6, RED, 0.6)
+    return icon(24, 24, body)
+
+
+def sentences_title():
+    """Title strip of the sentence window: its name at the right, the close box at the left."""
+    w, h = 856, 30
+    defs = linear("strip", [(0, "#E6F3F0"), (1, "#CBE5E0")])
+    body = rect(0, 0, w, h, "url(#strip)")
+    body += rect(0, h - 3, w, 2, TEAL, 0) + rect(0, h - 1, w, 1, ORANGE, 0)
+    body += close_mark(7, 4, 18, 23)
+    body += star_band(40, 760, 14, 4, 20, [TEAL, ORANGE], 0.4)
+    body += text("grammar_ar", 770, 3, 76, 22, TEAL_DARK, "right")
+    return svg(w, h, body, defs)
+
+
 PICTURES = {
     "background.svg": background,
     "title.svg": title,
@@ -691,6 +757,12 @@ PICTURES = {
     "browser.svg": browser,
     "browser_save.svg": browser_save,
     "icon.svg": program_icon,
+    "icon_undo.svg": icon_undo,
+    "icon_help.svg": icon_help,
+    "icon_power.svg": icon_power,
+    "icon_refresh.svg": icon_refresh,
+    "icon_newfolder.svg": icon_newfolder,
+    "sentences_title.svg": sentences_title,
 }
 
 # Frame k of a clip is on the dial while k + 1 seconds are left; the clip's

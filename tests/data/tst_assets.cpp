@@ -40,6 +40,9 @@ void TestAssets::picture_data()
         {"icon_wrong", 32, 32}, {"icon_right", 32, 32},
         {"spelling", 933, 380}, {"sentences", 801, 674}, {"browser", 537, 453}, {"browser_save", 84, 31},
         {"icon", 256, 256},
+        // buttons and title strips of the other windows
+        {"icon_undo", 32, 32}, {"icon_help", 32, 32}, {"icon_power", 32, 32},
+        {"icon_refresh", 24, 24}, {"icon_newfolder", 24, 24}, {"sentences_title", 856, 30},
     };
     for (const auto &p : pictures)
         QTest::newRow(p.name) << QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(p.name)) << QSize(p.width, p.height);
