@@ -1,0 +1,684 @@
+#include "match/matchgame.h"
+#include "match/pairsource.h"
+#include "platform/fakes/fakeplatform.h"
+#include "platform/interfacelanguage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QStringList tenPairs()
+{
+    QStringList lines;
+    const QStringList en = {QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("sun"), QStringLiteral("moon"),
+                            QStringLiteral("tree"), QStringLiteral("book"), QStringLiteral("door"), QStringLiteral("milk"),
+                            QStringLiteral("fish"), QStringLiteral("bird")};
+    const QStringList ar = {QStringLiteral("قطة"), QStringLiteral("كلب"), QStringLiteral("شمس"), QStringLiteral("قمر"),
+                            QStringLiteral("شجرة"), QStringLiteral("كتاب"), QStringLiteral("باب"), QStringLiteral("حليب"),
+                            QStringLiteral("سمكة"), QStringLiteral("طائر")};
+    for (int i = 0; i < en.size(); ++i)
+        lines << en.at(i) + QStringLiteral(" * ") + ar.at(i);
+    return lines;
+}
+
+// A game with its fakes and a clip folder of its own.
+struct Fixture
+{
+    Fixture()
+    {
+        platform.programFolder.folder = dir.path();
+        game = std::make_unique<MatchGame>(platform.services(), language, pairs);
+    }
+
+    void makeClip(const QString &name, int frames)
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("data/") + name);
+        for (int k = 0; k < frames; ++k) {
+            QFile f(dir.path() + QStringLiteral("/data/") + name + QStringLiteral("/f%1.jpg").arg(k, 2, 10, QLatin1Char('0')));
+            f.open(QIODevice::WriteOnly);
+        }
+    }
+
+    // Deals `lines` with the places in order (place 2j holds the right half of
+    // pair s + j, place 2j + 1 its left half) and the run starting at `start`.
+    void deal(const QStringList &lines, double count = -1, int start = 0, int duration = 2)
+    {
+        pairs.lines = lines;
+        pairs.count = count < 0 ? lines.size() : count;
+        pairs.duration = duration;
+        queueDeal(start);
+        game->Command14_Click();
+    }
+
+    void queueDeal(int start)
+    {
+        const double loaded = pairs.count;
+        const int n = loaded > 8 ? 16 : loaded > 6 ? 12 : loaded > 4 ? 8 : 4;
+        const int dealt = n / 2;
+        for (int r = 0; r < n; ++r)
+            platform.random.values.enqueue((r + 0.5) / n);
+        int entries = 0;
+        for (const QString &l : pairs.lines)
+            entries += l.contains(QLatin1Char('*')) ? 1 : 0;
+        platform.random.values.enqueue((start + 0.5) / (entries - dealt + 1));
+    }
+
+    int placeOf(const QString &text) const
+    {
+        for (int i = 0; i < game->placeCount(); ++i)
+            if (game->place(i).present && game->place(i).text == text)
+                return i;
+        return -1;
+    }
+
+    // A tile is pressed where the learner sees it: on its cover when covered.
+    void click(int i)
+    {
+        if (game->place(i).coverShown)
+            game->Command4_Click(i);
+        else
+            game->Command2_Click(i);
+    }
+
+    QTemporaryDir dir;
+    FakePlatform platform;
+    FixedLanguage language;
+    SimplePairSource pairs;
+    std::unique_ptr<MatchGame> game;
+};
+
+}
+
+class tst_MatchGame : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // Board and dealing
+    void layout_data();
+    void layout();
+    void layoutTwiceKeepsThePlaces();
+    void dealRanges_data();
+    void dealRanges();
+    void splitAtTheLastStar();
+    void dealIsUniform();
+    void shortListDoesNotDeal_data();
+    void shortListDoesNotDeal();
+
+    // Choosing and matching
+    void rightPairInEitherOrder_data();
+    void rightPairInEitherOrder();
+    void lookUpIgnoresSpacesAndKeepsCase();
+    void sharedWordMatchesEitherItem();
+    void secondClickOnTheChosenTile();
+    void wrongPairAndMistakesList_data();
+    void wrongPairAndMistakesList();
+    void wordAlreadyListedIsNotListedAgain();
+    void thirdClickAfterAWrongPair();
+    void putBackRules_data();
+    void putBackRules();
+    void startWhileAWrongPairIsShown();
+    void clickQueuedDuringTheFlipSound();
+    void reentrantStartDuringTheFlipSound();
+};
+
+// ---------------------------------------------------------------- board
+
+void tst_MatchGame::layout_data()
+{
+    QTest::addColumn<double>("loaded");
+    QTest::addColumn<double>("dealt");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<int>("firstTop");
+
+    QTest::newRow("2 pairs: place 0 alone") << 2.0 << 0.0 << 1 << 120;
+    QTest::newRow("3 pairs") << 3.0 << 2.0 << 4 << 120;
+    QTest::newRow("4 pairs") << 4.0 << 2.0 << 4 << 120;
+    QTest::newRow("5 pairs") << 5.0 << 4.0 << 8 << 2500;
+    QTest::newRow("6 pairs") << 6.0 << 4.0 << 8 << 2500;
+    QTest::newRow("7 pairs") << 7.0 << 6.0 << 12 << 1000;
+    QTest::newRow("8 pairs") << 8.0 << 6.0 << 12 << 1000;
+    QTest::newRow("9 pairs") << 9.0 << 8.0 << 16 << 120;
+    QTest::newRow("40 pairs") << 40.0 << 8.0 << 16 << 120;
+}
+
+void tst_MatchGame::layout()
+{
+    QFETCH(double, loaded);
+    QFETCH(double, dealt);
+    QFETCH(int, places);
+    QFETCH(int, firstTop);
+
+    Fixture f;
+    QStringList lines = tenPairs();
+    while (lines.size() < loaded)
+        lines += tenPairs();
+    lines = lines.mid(0, int(loaded));
+    if (loaded > 2) {
+        f.deal(lines, loaded);
+    } else {
+        f.pairs.lines = lines;
+        f.pairs.count = loaded;
+        f.game->ArrangeButtons();
+    }
+
+    QVERIFY(f.game->boardShown());
+    QCOMPARE(f.game->pairsDealt(), dealt);
+    QCOMPARE(f.game->placeCount(), places);
+    for (int i = 0; i < places; ++i) {
+        const int row = i / 2;
+        const bool right = i % 2;
+        // Places 0 and 1 sit 10 and 5 twips left of the rows below them.
+        const int left = row == 0 ? (right ? 5260 : 155) : (right ? 5265 : 165);
+        QCOMPARE(f.game->place(i).left, left);
+        QCOMPARE(f.game->place(i).top, firstTop + 1060 * row);
+        QVERIFY(f.game->place(i).coverShown);
+        QVERIFY(f.game->place(i).present);
+    }
+}
+
+void tst_MatchGame::layoutTwiceKeepsThePlaces()
+{
+    Fixture f;
+    f.deal(tenPairs());
+    QCOMPARE(f.game->placeCount(), 16);
+    f.game->ArrangeButtons();
+    f.game->ArrangeButtons();
+    QCOMPARE(f.game->placeCount(), 16);
+    f.deal(tenPairs().mid(0, 5));
+    QCOMPARE(f.game->placeCount(), 8);
+}
+
+void tst_MatchGame::dealRanges_data()
+{
+    QTest::addColumn<int>("pairs");
+    QTest::addColumn<int>("dealt");
+    QTest::addColumn<int>("start");
+
+    QTest::newRow("3 pairs, run from the second") << 3 << 2 << 1;
+    QTest::newRow("4 pairs, run from the third") << 4 << 2 << 2;
+    QTest::newRow("5 pairs") << 5 << 4 << 1;
+    QTest::newRow("6 pairs") << 6 << 4 << 2;
+    QTest::newRow("7 pairs") << 7 << 6 << 0;
+    QTest::newRow("8 pairs") << 8 << 6 << 2;
+    QTest::newRow("9 pairs") << 9 << 8 << 1;
+    QTest::newRow("10 pairs, run from the third") << 10 << 8 << 2;
+}
+
+void tst_MatchGame::dealRanges()
+{
+    QFETCH(int, pairs);
+    QFETCH(int, dealt);
+    QFETCH(int, start);
+
+    Fixture f;
+    f.deal(tenPairs().mid(0, pairs), pairs, start);
+    QCOMPARE(f.game->pairsDealt(), double(dealt));
+    QCOMPARE(f.game->placeCount(), 2 * dealt);
+    QCOMPARE(f.game->List1().size(), pairs);
+    for (int j = 0; j < dealt; ++j) {
+        QCOMPARE(f.game->place(2 * j).text, f.game->List1().at(start + j));
+        QCOMPARE(f.game->place(2 * j + 1).text, f.game->List2().at(start + j));
+    }
+    for (int i = 0; i < f.game->placeCount(); ++i) {
+        const MatchGame::Place &p = f.game->place(i);
+        QVERIFY(p.present && p.enabled && p.coverShown && p.coverEnabled && !p.highlighted);
+    }
+    QCOMPARE(f.game->CorrectL(), 0);
+    QCOMPARE(f.game->TriesL(), 0);
+    QVERIFY(f.game->ListCha().isEmpty());
+}
+
+void tst_MatchGame::splitAtTheLastStar()
+{
+    Fixture f;
+    const QStringList lines = {QStringLiteral("cat * قطة"), QStringLiteral("no star here"),
+                               QStringLiteral("a*b * ج"), QStringLiteral("x*y")};
+    f.deal(lines, 4);
+    QCOMPARE(f.game->List1(), (QStringList{QStringLiteral(" قطة"), QStringLiteral(" ج"), QStringLiteral("y")}));
+    QCOMPARE(f.game->List2(), (QStringList{QStringLiteral("cat "), QStringLiteral("a*b "), QStringLiteral("x")}));
+    // The editor's spaces stay with the words on the tiles.
+    QCOMPARE(f.game->place(0).text, QStringLiteral(" قطة"));
+    QCOMPARE(f.game->place(1).text, QStringLiteral("cat "));
+}
+
+void tst_MatchGame::dealIsUniform()
+{
+    Fixture f;
+    SystemRandom random(20240607);
+    Services services = f.platform.services();
+    services.random = &random;
+    MatchGame game(services, f.language, f.pairs);
+    f.pairs.lines = tenPairs();
+    f.pairs.count = 10;
+    f.pairs.duration = 2;
+
+    int starts[3] = {0, 0, 0};
+    int firstPlace[16] = {};
+    const int deals = 600;
+    for (int d = 0; d < deals; ++d) {
+        game.Command14_Click();
+        QCOMPARE(game.List3().size(), 16);
+        const QStringList order = game.List3();
+        QCOMPARE(QSet<QString>(order.begin(), order.end()).size(), 16);
+        const int s = int(game.List1().indexOf(game.place(game.List3().at(0).toInt()).text));
+        QVERIFY(s >= 0 && s <= 2);
+        ++starts[s];
+        ++firstPlace[game.List3().at(0).toInt()];
+        for (int i = 0; i < 16; ++i)
+            QVERIFY(!game.place(i).text.isEmpty());
+    }
+    for (int s : starts)
+        QVERIFY2(s > deals / 3 - 80 && s < deals / 3 + 80, qPrintable(QString::number(s)));
+    for (int c : firstPlace)
+        QVERIFY2(c > 10, qPrintable(QString::number(c)));
+}
+
+void tst_MatchGame::shortListDoesNotDeal_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<double>("loaded");
+
+    QTest::newRow("2 pairs loaded") << tenPairs().mid(0, 2) << 2.0;
+    QTest::newRow("no pairs loaded") << QStringList() << 0.0;
+    QTest::newRow("pairs deleted since loading") << tenPairs().mid(0, 5) << 10.0;
+    QTest::newRow("items without stars") << (tenPairs().mid(0, 1) << QStringLiteral("x") << QStringLiteral("y") << QStringLiteral("z")) << 4.0;
+}
+
+void tst_MatchGame::shortListDoesNotDeal()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(double, loaded);
+
+    Fixture f;
+    f.pairs.lines = lines;
+    f.pairs.count = loaded;
+    QSignalSpy intervals(f.game.get(), &MatchGame::intervalSet);
+    QVERIFY(!f.game->canDeal());
+    f.game->Command14_Click();
+    QVERIFY(!f.game->boardShown());
+    QCOMPARE(f.game->placeCount(), 1);
+    QCOMPARE(f.game->pairsDealt(), 0.0);
+    QVERIFY(f.game->List1().isEmpty());
+    QCOMPARE(intervals.count(), 0);
+
+    // A dealt board stays as it was.
+    f.deal(tenPairs());
+    const QString word = f.game->place(5).text;
+    f.pairs.lines = lines;
+    f.pairs.count = loaded;
+    f.game->Command14_Click();
+    QCOMPARE(f.game->placeCount(), 16);
+    QCOMPARE(f.game->place(5).text, word);
+}
+
+// ---------------------------------------------------------------- matching
+
+void tst_MatchGame::rightPairInEitherOrder_data()
+{
+    QTest::addColumn<bool>("rightHalfFirst");
+    QTest::newRow("English first") << false;
+    QTest::newRow("Arabic first") << true;
+}
+
+void tst_MatchGame::rightPairInEitherOrder()
+{
+    QFETCH(bool, rightHalfFirst);
+    Fixture f;
+    f.deal(tenPairs().mid(0, 4));
+    const int a = rightHalfFirst ? 0 : 1;
+    const int b = rightHalfFirst ? 1 : 0;
+
+    f.click(a);
+    QCOMPARE(f.game->Choice1(), f.game->place(a).text);
+    QVERIFY(f.game->place(a).highlighted);
+    QVERIFY(!f.game->place(a).coverShown);
+    QCOMPARE(f.game->interval(MatchGame::SlowTimer), 0);
+    QCOMPARE(f.game->TimeL(), 5);
+
+    f.click(b);
+    QVERIFY(!f.game->place(0).present && !f.game->place(1).present);
+    QVERIFY(!f.game->place(0).coverShown && !f.game->place(1).coverShown);
+    QCOMPARE(f.game->CorrectL(), 1);
+    QCOMPARE(f.game->TriesL(), 0);
+    QCOMPARE(f.game->ListCha(), QStringList{QStringLiteral("%1*%2").arg(a).arg(b)});
+    QVERIFY(f.game->Choice1().isEmpty() && f.game->Choice2().isEmpty());
+    QCOMPARE(f.platform.sound.names(), (QStringList{QStringLiteral("Flip.WAV"), QStringLiteral("Right.WAV")}));
+    QCOMPARE(f.pairs.selected, 0);
+
+    // A found pair takes no more clicks.
+    f.game->Command2_Click(a);
+    f.game->Command4_Click(a);
+    QVERIFY(f.game->Choice1().isEmpty());
+}
+
+void tst_MatchGame::lookUpIgnoresSpacesAndKeepsCase()
+{
+    Fixture f;
+    const QStringList lines = {QStringLiteral("New York * نيو يورك"), QStringLiteral("Bat * خفاش"),
+                               QStringLiteral("bat * مضرب"), QStringLiteral("sun * شمس")};
+    f.deal(lines);
+    // Places: 0 " نيو يورك", 1 "New York ", 2 " خفاش", 3 "Bat ".
+    f.click(1);
+    f.click(0);
+    QCOMPARE(f.game->CorrectL(), 1);
+
+    // "Bat" only pairs with its own meaning; "bat" is another item.
+    f.pairs.lines = {QStringLiteral("Bat * خفاش"), QStringLiteral("bat * مضرب"),
+                     QStringLiteral("BAT * مضرب"), QStringLiteral("sun * شمس")};
+    f.queueDeal(1);
+    f.game->Command14_Click();
+    // Places: 0 " مضرب", 1 "bat ", 2 " مضرب", 3 "BAT ".
+    f.click(3);
+    f.click(0);
+    QCOMPARE(f.game->CorrectL(), 1);
+    f.click(1);
+    f.click(2);
+    QCOMPARE(f.game->CorrectL(), 2);
+    QCOMPARE(f.game->TriesL(), 0);
+
+    f.pairs.lines = {QStringLiteral("Bat * خفاش"), QStringLiteral("bat * مضرب"),
+                     QStringLiteral("sun * شمس"), QStringLiteral("moon * قمر")};
+    f.queueDeal(0);
+    f.game->Command14_Click();
+    // Places: 0 " خفاش", 1 "Bat ", 2 " مضرب", 3 "bat ".
+    f.click(3);
+    f.click(0);
+    QCOMPARE(f.game->CorrectL(), 0);
+    QCOMPARE(f.game->TriesL(), 1);
+}
+
+void tst_MatchGame::sharedWordMatchesEitherItem()
+{
+    Fixture f;
+    f.deal({QStringLiteral("big * كبير"), QStringLiteral("large * كبير"),
+            QStringLiteral("sun * شمس"), QStringLiteral("moon * قمر")});
+    // Places: 0 " كبير" (of big), 1 "big ", 2 " كبير" (of large), 3 "large ".
+    f.click(3);
+    f.click(0);
+    QCOMPARE(f.game->CorrectL(), 1);
+    f.click(2);
+    f.click(1);
+    QCOMPARE(f.game->CorrectL(), 2);
+}
+
+void tst_MatchGame::secondClickOnTheChosenTile()
+{
+    Fixture f;
+    f.deal(tenPairs().mid(0, 4));
+    f.click(1);
+    QCOMPARE(f.game->interval(MatchGame::SlowTimer), 0);
+    f.game->Command2_Click(1);
+    QCOMPARE(f.game->secondIndex(), 1);
+    QCOMPARE(f.game->Choice1(), f.game->place(1).text);
+    QCOMPARE(f.game->interval(MatchGame::SlowTimer), 1000);
+    QCOMPARE(f.game->TriesL(), 0);
+    QCOMPARE(f.game->CorrectL(), 0);
+
+    // Five slow ticks later the highlight goes; the tile stays chosen.
+    for (int t = 0; t < 6; ++t)
+        f.game->Timer2_Timer();
+    QVERIFY(!f.game->place(1).highlighted);
+    QVERIFY(!f.game->place(1).coverShown);
+    QCOMPARE(f.game->Choice1(), f.game->place(1).text);
+    f.click(0);
+    QCOMPARE(f.game->CorrectL(), 1);
+}
+
+void tst_MatchGame::wrongPairAndMistakesList_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("listed");
+
+    const QString bookAr = QStringLiteral("كتاب");
+    // Words ending in ya and alef maksura lie outside the Arabic range checked.
+    const QString ya = QStringLiteral("كرسي");
+    const QString maksura = QStringLiteral("مستشفى");
+    QTest::newRow("English interface, English first") << true << QStringLiteral("cat") << bookAr << QStringLiteral("cat");
+    QTest::newRow("English interface, Arabic first") << true << bookAr << QStringLiteral("cat") << bookAr;
+    QTest::newRow("Arabic interface, English first") << false << QStringLiteral("cat") << bookAr << QStringLiteral("cat");
+    QTest::newRow("Arabic interface, Arabic first") << false << bookAr << QStringLiteral("cat") << QStringLiteral("cat");
+    QTest::newRow("Arabic interface, ya") << false << ya << QStringLiteral("cat") << ya;
+    QTest::newRow("Arabic interface, alef maksura") << false << maksura << QStringLiteral("cat") << maksura;
+    QTest::newRow("Arabic interface, digit") << false << QStringLiteral("7") << bookAr << QStringLiteral("7");
+}
+
+void tst_MatchGame::wrongPairAndMistakesList()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, listed);
+
+    Fixture f;
+    f.language.english = english;
+    // No spaces, so the last letter of each tile is the word's own.
+    f.deal({first + QStringLiteral("*x1"), QStringLiteral("y1*") + second, QStringLiteral("a*b"), QStringLiteral("c*d")});
+    const int a = f.placeOf(first);
+    const int b = f.placeOf(second);
+    QVERIFY(a >= 0 && b >= 0);
+    f.platform.sound.played.clear();
+
+    f.click(a);
+    f.click(b);
+    QCOMPARE(f.game->List5(), QStringList{listed});
+    QCOMPARE(f.game->TriesL(), 1);
+    QCOMPARE(f.game->wrongTries(), 1.0f);
+    QCOMPARE(f.game->CorrectL(), 0);
+    QVERIFY(f.game->Choice1().isEmpty());
+    QCOMPARE(f.game->Choice2(), second);
+    QVERIFY(f.game->wrongPairShown() && f.game->restorePending());
+    QVERIFY(f.game->place(a).highlighted && f.game->place(b).highlighted);
+    QVERIFY(!f.game->place(a).coverShown && !f.game->place(b).coverShown);
+    QCOMPARE(f.game->TimeL(), 5);
+    QCOMPARE(f.game->interval(MatchGame::SlowTimer), 1000);
+    QCOMPARE(f.game->interval(MatchGame::FastTimer), 100);
+    QCOMPARE(f.platform.sound.names(), (QStringList{QStringLiteral("Flip.WAV"), QStringLiteral("Flip.WAV")}));
+    QCOMPARE(f.pairs.selected, 3);
+}
+
+void tst_MatchGame::wordAlreadyListedIsNotListedAgain()
+{
+    Fixture f;
+    f.deal(tenPairs().mid(0, 4));
+    // Places: 0 " قطة", 1 "cat ", 2 " كلب", 3 "dog ".
+    f.click(1);
+    f.click(2);
+    QCOMPARE(f.game->List5(), QStringList{QStringLiteral("cat ")});
+    // The same pair again, and a pair sharing one listed word: nothing new.
+    f.click(1);
+    f.click(2);
+    f.click(2);
+    f.click(1);
+    QCOMPARE(f.game->List5(), QStringList{QStringLiteral("cat ")});
+    QCOMPARE(f.game->TriesL(), 3);
+    // A right pair never lowers the wrong tries.
+    f.click(0);
+    f.click(1);
+    QCOMPARE(f.game->CorrectL(), 1);
+    QCOMPARE(f.game->TriesL(), 3);
+}
+
+void tst_MatchGame::thirdClickAfterAWrongPair()
+{
+    Fixture f;
+    f.deal(tenPairs().mid(0, 4));
+    f.click(1);
+    f.click(2);
+    QVERIFY(f.game->wrongPairShown());
+
+    f.click(3);
+    // The wrong pair is covered again and face coloured; place 3 is chosen.
+    QVERIFY(f.game->place(1).coverShown && f.game->place(2).coverShown);
+    QVERIFY(!f.game->place(1).highlighted && !f.game->place(2).highlighted);
+    QVERIFY(f.game->place(3).highlighted && !f.game->place(3).coverShown);
+    QCOMPARE(f.game->firstIndex(), 3);
+    QCOMPARE(f.game->Choice1(), QStringLiteral("dog "));
+    QVERIFY(f.game->Choice2().isEmpty());
+    QVERIFY(!f.game->wrongPairShown() && !f.game->restorePending());
+    f.click(2);
+    QCOMPARE(f.game->CorrectL(), 1);
+}
+
+void tst_MatchGame::putBackRules_data()
+{
+    QTest::addColumn<bool>("noCover");
+    QTest::addColumn<bool>("challenge");
+    QTest::addColumn<bool>("coveredByTimer");
+    QTest::addColumn<bool>("coveredByClick");
+
+    // The timer leaves a wrong pair uncovered unless challenged; a click
+    // covers it again unless covers are off.
+    QTest::newRow("covers in use") << false << false << false << true;
+    QTest::newRow("challenge") << false << true << true << true;
+    QTest::newRow("no cover") << true << false << false << false;
+    QTest::newRow("no cover and challenge") << true << true << false << false;
+}
+
+void tst_MatchGame::putBackRules()
+{
+    QFETCH(bool, noCover);
+    QFETCH(bool, challenge);
+    QFETCH(bool, coveredByTimer);
+    QFETCH(bool, coveredByClick);
+
+    for (bool byTimer : {true, false}) {
+        Fixture f;
+        f.makeClip(QStringLiteral("30sec"), 5);
+        f.deal(tenPairs().mid(0, 4));
+        if (noCover)
+            f.game->Check3_Click();
+        if (challenge)
+            f.game->Check5_Click();
+        f.click(1);
+        f.click(2);
+        if (byTimer) {
+            // Nothing is put back before the delay runs out.
+            f.game->Timer1_Timer();
+            QVERIFY(f.game->restorePending());
+            for (int t = 0; t < 5; ++t)
+                f.game->Timer2_Timer();
+            QCOMPARE(f.game->TimeL(), 0);
+            QVERIFY(f.game->place(1).highlighted);
+            f.game->Timer1_Timer();
+            QCOMPARE(f.game->place(1).coverShown, coveredByTimer);
+            QCOMPARE(f.game->place(2).coverShown, coveredByTimer);
+            QVERIFY(!f.game->place(1).highlighted && !f.game->place(2).highlighted);
+            QVERIFY(!f.game->wrongPairShown() && !f.game->restorePending());
+            QVERIFY(f.game->Choice1().isEmpty() && f.game->Choice2().isEmpty());
+            // Covers left alone: place 0 is still covered.
+            QVERIFY(f.game->place(0).coverShown);
+        } else {
+            f.click(0);
+            QCOMPARE(f.game->place(1).coverShown, coveredByClick);
+            QCOMPARE(f.game->place(2).coverShown, coveredByClick);
+        }
+    }
+}
+
+void tst_MatchGame::startWhileAWrongPairIsShown()
+{
+    Fixture f;
+    f.deal(tenPairs().mid(0, 4));
+    f.click(1);
+    f.click(2);
+    QVERIFY(f.game->wrongPairShown());
+
+    f.deal(tenPairs().mid(0, 4), -1, 1);
+    // A fresh board at once, the wrong pair was not put back first.
+    QCOMPARE(f.game->place(0).text, QStringLiteral(" كلب"));
+    QVERIFY(f.game->Choice1().isEmpty() && f.game->Choice2().isEmpty());
+    QCOMPARE(f.game->TriesL(), 0);
+    QCOMPARE(f.game->wrongTries(), 0.0f);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(f.game->place(i).coverShown && !f.game->place(i).highlighted);
+    QVERIFY(f.game->wrongPairShown());
+    QVERIFY(f.game->restorePending());
+
+    // The first click covers nothing it should not, and starts a new try.
+    f.click(3);
+    QVERIFY(!f.game->wrongPairShown());
+    QCOMPARE(f.game->Choice1(), QStringLiteral("sun "));
+    for (int i : {0, 1, 2})
+        QVERIFY(f.game->place(i).coverShown);
+}
+
+void tst_MatchGame::clickQueuedDuringTheFlipSound()
+{
+    Fixture f;
+    f.deal(tenPairs().mid(0, 4));
+    int pumped = 0;
+    QString choiceSeen;
+    f.game->setEventPump([&] {
+        if (pumped++ == 0) {
+            // The first choice is already visible to the queued click.
+            choiceSeen = f.game->Choice1();
+            QVERIFY(!f.game->place(1).coverShown);
+            f.click(0);
+        }
+    });
+    f.click(1);
+    // The queued click made the right pair; the outer choice then finished.
+    QCOMPARE(choiceSeen, QStringLiteral("cat "));
+    QCOMPARE(f.game->CorrectL(), 1);
+    QVERIFY(!f.game->place(0).present && !f.game->place(1).present);
+    QCOMPARE(f.game->interval(MatchGame::SlowTimer), 0);
+    QCOMPARE(f.game->TimeL(), 5);
+    QCOMPARE(f.platform.sound.names(),
+             (QStringList{QStringLiteral("Right.WAV"), QStringLiteral("Flip.WAV")}));
+
+    // A cover clicked while a wrong pair is being shown puts that pair back
+    // and starts the next try; the outer wrong pair then only finishes.
+    Fixture g;
+    g.deal(tenPairs().mid(0, 5));
+    // Places: 0 " قطة", 1 "cat ", 2 " كلب", 3 "dog ", 4 " شمس", 5 "sun ", ...
+    g.click(1);
+    pumped = 0;
+    g.game->setEventPump([&] {
+        if (pumped++ == 0)
+            g.click(4);
+    });
+    g.click(2);
+    QCOMPARE(g.game->TriesL(), 1);
+    QCOMPARE(g.game->Choice1(), QStringLiteral(" شمس"));
+    QCOMPARE(g.game->firstIndex(), 4);
+    QVERIFY(!g.game->wrongPairShown() && !g.game->restorePending());
+    QVERIFY(g.game->place(1).coverShown && g.game->place(2).coverShown);
+    QVERIFY(!g.game->place(1).highlighted && g.game->place(4).highlighted);
+    g.click(5);
+    QCOMPARE(g.game->CorrectL(), 1);
+}
+
+void tst_MatchGame::reentrantStartDuringTheFlipSound()
+{
+    Fixture f;
+    f.deal(tenPairs());
+    bool once = true;
+    f.game->setEventPump([&] {
+        if (once) {
+            once = false;
+            f.deal(tenPairs().mid(0, 3));
+        }
+    });
+    f.click(15);
+    // The outer click finished on a board of four places without harm.
+    QCOMPARE(f.game->placeCount(), 4);
+    QCOMPARE(f.game->firstIndex(), 15);
+    f.game->setEventPump({});
+    f.click(0);
+    f.click(1);
+    QCOMPARE(f.game->CorrectL(), 1);
+    f.game->Timer1_Timer();
+    f.game->Timer2_Timer();
+}
+
+QTEST_GUILESS_MAIN(tst_MatchGame)
+#include "tst_matchgame.moc"
