@@ -421,7 +421,8 @@ def browser():
     body += rect(0, 31, w, 2, TEAL, 0)
     body += close_mark(9, 4, 24, 24)
     body += star_band(48, 420, 16.5, 4, 18, [TEAL, ORANGE], 0.45)
-    body += text("open_file", 436, 5, 90, 23, TEAL_DARK, "right")
+    # lies wholly under the save banner (442..526), which hides it when saving
+    body += text("open_file", 446, 5, 78, 22, TEAL_DARK, "right")
     # the options area under the buttons, seen when the window is taller
     body += rect(0, 372, w, h - 372, TEAL_PALE, 0, ' fill-opacity="0.7"')
     body += rect(0, 372, w, 1.5, TEAL_LIGHT, 0)
