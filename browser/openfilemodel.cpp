@@ -176,12 +176,12 @@ QString OpenFileModel::driveOf(const QString &path) const
     return best;
 }
 
-void OpenFileModel::goTo(const QString &folder)
+void OpenFileModel::goTo(const QString &folder, bool keepDrive)
 {
-    // Stay on the shown drive while the folder lies on it (a volume mounted
-    // inside another is reached through the drive list or a link).
+    // Walking the folder list stays on the shown drive while the folder lies
+    // on it; otherwise the drive is the volume that holds the folder.
     QString drive = m_drives.drive();
-    if (!isUnder(folder, drive))
+    if (!keepDrive || !isUnder(folder, drive))
         drive = driveOf(folder);
     if (!drive.isEmpty())
         m_drives.setDrive(drive);
@@ -192,11 +192,11 @@ void OpenFileModel::goTo(const QString &folder)
         m_driveFolders.insert(drive, folder);
 }
 
-bool OpenFileModel::moveToFolder(const QString &path)
+bool OpenFileModel::moveToFolder(const QString &path, bool keepDrive)
 {
     if (!m_services.files->isFolder(path))
         return false;
-    goTo(path);
+    goTo(path, keepDrive);
     return true;
 }
 
@@ -210,8 +210,8 @@ bool OpenFileModel::selectDrive(const QString &drive)
     }
     // Back to where the user last was on that drive, else its root.
     const QString last = m_driveFolders.value(drive);
-    if (last.isEmpty() || !moveToFolder(last))
-        moveToFolder(drive);
+    if (last.isEmpty() || !moveToFolder(last, true))
+        moveToFolder(drive, true);
     Q_EMIT changed();
     return true;
 }
@@ -220,7 +220,7 @@ bool OpenFileModel::openFolder(const QString &path)
 {
     if (m_closed)
         return false;
-    const bool ok = moveToFolder(path);
+    const bool ok = moveToFolder(path, true);
     Q_EMIT changed();
     return ok;
 }
@@ -274,7 +274,7 @@ void OpenFileModel::addFolder()
         m_services.files->makeFolder(path);
     m_folders.refresh();
     if (usable)
-        moveToFolder(path);
+        moveToFolder(path, true);
     m_optionsOpen = false;
     Q_EMIT changed();
 }
@@ -305,7 +305,9 @@ QString OpenFileModel::desktopPath() const
 
 QString OpenFileModel::besideDesktop(const QString &desktop, const QString &name)
 {
-    QString path = QDir::fromNativeSeparators(desktop);
+    // Registry values use backslashes; no Desktop folder has one in a name.
+    QString path = desktop;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
         path.chop(1);
     const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));

@@ -102,8 +102,8 @@ Q_SIGNALS:
 
 private:
     QString driveOf(const QString &path) const;
-    void goTo(const QString &folder);
-    bool moveToFolder(const QString &path);
+    void goTo(const QString &folder, bool keepDrive);
+    bool moveToFolder(const QString &path, bool keepDrive = false);
     void quickLink(const QString &folder);
 
     BrowserHost &m_host;
