@@ -1,0 +1,524 @@
+#include "gra.h"
+
+#include "sentences/wordtile.h"
+
+#include "platform/filelists.h"
+#include "platform/fonts.h"
+#include "platform/keepontop.h"
+#include "platform/programfolder.h"
+#include "platform/twips.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QSvgRenderer>
+
+namespace {
+
+// The main window's own title strip, which this window leaves uncovered.
+constexpr int mainTitleHeight = 435;
+constexpr int mainDefaultHeight = 10545;
+constexpr int windowWidth = 12015;
+
+const char *const windowTitleText = "ترتيب الجمل";
+const char *const panelTitleText = "فتح ملف";
+
+QFont wordFont() { return Fonts::friendly(14.25); }
+
+// Shrinks a label's font until its text fits its width.
+void fitText(QLabel *label, const QString &text, const QFont &base, double smallest)
+{
+    QFont f = base;
+    const int room = label->contentsRect().width() - 6;
+    while (f.pointSizeF() > smallest && QFontMetrics(f).horizontalAdvance(text) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    label->setFont(f);
+    label->setLayoutDirection(Fonts::directionOf(text));
+    label->setText(text);
+}
+
+void drawCloseBox(QPainter &p, const QRectF &box, bool pressed)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = box.adjusted(1, 1, -1, -1);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, pressed ? QColor(150, 40, 30) : QColor(236, 110, 86));
+    g.setColorAt(1, pressed ? QColor(196, 70, 50) : QColor(190, 58, 40));
+    p.setPen(QPen(QColor(90, 25, 18), 1));
+    p.setBrush(g);
+    p.drawRoundedRect(r, 4, 4);
+    const QPointF c = r.center() + (pressed ? QPointF(1, 1) : QPointF());
+    const qreal d = qMin(r.width(), r.height()) * 0.22;
+    p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c + QPointF(-d, -d), c + QPointF(d, d));
+    p.drawLine(c + QPointF(-d, d), c + QPointF(d, -d));
+}
+
+QPixmap closeBoxPixmap(const QSize &size, bool pressed, qreal dpr)
+{
+    QPixmap pm(size * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    drawCloseBox(p, QRectF(QPointF(), QSizeF(size)), pressed);
+    return pm;
+}
+
+// The title strip: the window's Arabic title at its right, the close box at
+// its left end.
+class TitleStrip : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const int visible = qMin(width(), parentWidget()->width());
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, QColor(44, 128, 126));
+        g.setColorAt(1, QColor(24, 86, 88));
+        p.fillRect(rect(), g);
+        p.fillRect(QRect(0, height() - 2, width(), 2), QColor(232, 131, 58));
+        drawCloseBox(p, QRectF(Twips::rect(105, 60, 270, 345)), false);
+        p.setPen(Qt::white);
+        p.setFont(Fonts::caption(11, true));
+        p.setLayoutDirection(Qt::RightToLeft);
+        p.drawText(QRect(40, 0, visible - 52, height() - 2), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::fromUtf8(windowTitleText));
+    }
+};
+
+class PagePicture : public QWidget
+{
+public:
+    PagePicture(const QString &path, QWidget *parent)
+        : QWidget(parent)
+        , m_renderer(path, this)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        if (m_renderer.isValid())
+            m_renderer.render(&p, QRectF(rect()));
+        else
+            p.fillRect(rect(), QColor(251, 246, 234));
+    }
+
+private:
+    QSvgRenderer m_renderer;
+};
+
+// The sentence-file panel with its title band.
+class FilePanel : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(246, 240, 226));
+        const QRect band(0, 0, width(), Twips::px(450));
+        QLinearGradient g(0, 0, 0, band.height());
+        g.setColorAt(0, QColor(44, 128, 126));
+        g.setColorAt(1, QColor(24, 86, 88));
+        p.fillRect(band, g);
+        drawCloseBox(p, QRectF(Twips::rect(45, 45, 360, 360)), false);
+        p.setPen(Qt::white);
+        p.setFont(Fonts::caption(11, true));
+        p.setLayoutDirection(Qt::RightToLeft);
+        p.drawText(band.adjusted(40, 0, -10, 0), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::fromUtf8(panelTitleText));
+        p.setPen(QPen(QColor(24, 86, 88), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry, const QString &tip)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setToolTip(tip);
+    button->setIconSize(geometry.size() - QSize(14, 12));
+    return button;
+}
+
+const char *const tileStyle = "QLabel { background: rgb(255,253,245); border: 1px solid rgb(60,60,60); color: black; }";
+
+bool onlyLeftHeld(Qt::MouseButtons buttons) { return buttons == Qt::LeftButton; }
+
+QPoint wholeTwips(const QPointF &pos)
+{
+    return QPoint(qRound(pos.x() * Twips::perPixel), qRound(pos.y() * Twips::perPixel));
+}
+
+}
+
+Gra::Gra(QWidget *mainWindow, const Services &services, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_mainWindow(mainWindow)
+    , m_services(services)
+    , m_exercise(*services.programFolder, *services.random)
+    , m_fileList(new FileList(*services.files, this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("Gra"));
+    setWindowTitle(QString::fromUtf8(windowTitleText));
+
+    lesson = new PagePicture(QStringLiteral(":/pictures/sentences.svg"), this);
+    lesson->setObjectName(QStringLiteral("lesson"));
+
+    QuesPic = new QWidget(lesson);
+    QuesPic->setObjectName(QStringLiteral("QuesPic"));
+    QuesPic->hide();
+
+    const QFont words = wordFont();
+    Label2 = makeLabel(QuesPic, "Label2", Twips::rect(30, 2265, 8580, 450));
+    Label2->setFont(words);
+    Label2->setText(QStringLiteral("  Question:"));
+    Label1 = makeLabel(QuesPic, "Label1", Twips::rect(30, 3165, 11910, 585));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setStyleSheet(QStringLiteral("QLabel { background: rgb(255,224,192); border: 1px solid black; color: black; }"));
+    Label1->setFont(words);
+    Label3 = makeLabel(QuesPic, "Label3", Twips::rect(45, 4140, 8580, 450));
+    Label3->setFont(words);
+    Label3->setText(QStringLiteral("  Answer:"));
+
+    Sentence = new SentenceLine(QuesPic);
+    Sentence->setObjectName(QStringLiteral("Sentence"));
+    Sentence->setGeometry(Twips::rect(30, 4635, 11910, 450));
+    Sentence->setAlignment(Qt::AlignCenter);
+    Sentence->setStyleSheet(QStringLiteral("QLabel { background: rgb(255,255,192); border: 1px solid black; color: black; }"));
+    Sentence->setFont(words);
+    connect(Sentence, &SentenceLine::tileDropped, this, &Gra::Sentence_DragDrop);
+
+    Picture30 = new QWidget(QuesPic);
+    Picture30->setObjectName(QStringLiteral("Picture30"));
+    Picture30->setGeometry(Twips::rect(30, 5145, 11910, 795));
+    Picture30->setAttribute(Qt::WA_StyledBackground);
+    Picture30->setStyleSheet(QStringLiteral("#Picture30 { background: rgb(236,226,204); border: 1px solid rgb(150,130,100); }"));
+
+    Label49 = makeLabel(Picture30, "Label49", Twips::rect(-150, 105, 180, 420));
+    Label49->setFont(words);
+    Label49->setAlignment(Qt::AlignCenter);
+    Label49->setStyleSheet(QLatin1String(tileStyle));
+    Label49->setText(QStringLiteral("*"));
+    Label49->hide();
+
+    const QFont counter = Fonts::sans(24);
+    Label4 = makeLabel(QuesPic, "Label4", Twips::rect(7485, 420, 705, 795));
+    Label5 = makeLabel(QuesPic, "Label5", Twips::rect(7545, 2250, 705, 795));
+    for (QLabel *l : {Label4, Label5}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(counter);
+        l->setStyleSheet(QStringLiteral("QLabel { color: rgb(24,86,88); }"));
+    }
+    Label4->setToolTip(QStringLiteral("Right answers"));
+    Label5->setToolTip(QStringLiteral("Wrong answers"));
+
+    Command1 = makeButton(QuesPic, "Command1", Twips::rect(5850, 6240, 795, 600), QStringLiteral("Choose a sentence file"));
+    Command1->setIcon(QIcon(QStringLiteral(":/pictures/icon_open.svg")));
+    Command34 = makeButton(QuesPic, "Command34", Twips::rect(6645, 6240, 780, 600), QStringLiteral("Clear the sentence line"));
+    Command34->setText(QStringLiteral("?"));
+    Command34->setFont(Fonts::sans(16, true));
+    Command31 = makeButton(QuesPic, "Command31", Twips::rect(7425, 6240, 795, 600), QStringLiteral("Next question"));
+    Command31->setIcon(QIcon(QStringLiteral(":/pictures/icon_right.svg")));
+    Command15 = makeButton(QuesPic, "Command15", Twips::rect(8220, 6240, 795, 600), QStringLiteral("Show all the words again"));
+    Command15->setIcon(QIcon(QStringLiteral(":/pictures/icon_back.svg")));
+    connect(Command1, &QPushButton::clicked, this, &Gra::Command1_Click);
+    connect(Command34, &QPushButton::clicked, this, &Gra::Command34_Click);
+    connect(Command31, &QPushButton::clicked, this, &Gra::Command31_Click);
+    connect(Command15, &QPushButton::clicked, this, &Gra::Command15_Click);
+
+    title = new TitleStrip(this);
+    title->setObjectName(QStringLiteral("title"));
+    title->setGeometry(Twips::rect(0, 0, 12840, 450));
+    title->installEventFilter(this);
+    Image2 = makeLabel(title, "Image2", Twips::rect(105, 60, 270, 345));
+    Image2->setToolTip(QStringLiteral("Close"));
+    Image2->installEventFilter(this);
+    Image3 = makeLabel(title, "Image3", Twips::rect(12300, 15, 270, 345));
+    Image3->setPixmap(closeBoxPixmap(Image3->size(), true, devicePixelRatioF()));
+
+    OpenFilePic = new FilePanel(this);
+    OpenFilePic->setObjectName(QStringLiteral("OpenFilePic"));
+    OpenFilePic->setGeometry(Twips::rect(1515, 1005, 3600, 4500));
+    OpenFilePic->installEventFilter(this);
+    Image4 = makeLabel(OpenFilePic, "Image4", Twips::rect(15, 15, 420, 420));
+    Image4->setToolTip(QStringLiteral("Close"));
+    Image4->installEventFilter(this);
+    File1 = new QListWidget(OpenFilePic);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setGeometry(Twips::rect(45, 480, 3495, 3390));
+    File1->setFont(Fonts::sans(10));
+    OpenFile = new QPushButton(QStringLiteral("Open"), OpenFilePic);
+    OpenFile->setObjectName(QStringLiteral("OpenFile"));
+    OpenFile->setGeometry(Twips::rect(105, 3900, 3315, 495));
+    OpenFile->setFont(Fonts::sans(10));
+    connect(OpenFile, &QPushButton::clicked, this, &Gra::OpenFile_Click);
+    connect(File1, &QListWidget::currentRowChanged, m_fileList, &FileList::setSelectedIndex);
+    connect(File1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        File1->setCurrentItem(item);
+        OpenFile_Click();
+    });
+    connect(m_fileList, &FileList::changed, this, &Gra::showFileNames);
+
+    Form_Load();
+}
+
+Gra::~Gra() = default;
+
+void Gra::Form_Load()
+{
+    const int mainHeight = m_mainWindow ? Twips::twips(m_mainWindow->height()) : mainDefaultHeight;
+    const int height = mainHeight - mainTitleHeight - 800;
+    setFixedSize(Twips::px(windowWidth), Twips::px(height));
+    if (m_mainWindow) {
+        m_mainWindow->setEnabled(false);
+        move(m_mainWindow->x(), m_mainWindow->y() + Twips::px(450));
+    }
+
+    if (m_services.keepOnTop)
+        m_services.keepOnTop->keepOnTop(this);
+
+    lesson->setGeometry(Twips::rect(0, 0, windowWidth, mainHeight - mainTitleHeight));
+    title->raise();
+    OpenFilePic->raise();
+
+    OpenFilePic->show();
+    QuesPic->hide();
+    Label4->setText(QStringLiteral("0"));
+    Label5->setText(QStringLiteral("0"));
+    m_fileList->setPattern(QStringLiteral("*.txt"));
+    m_fileList->setPath(m_services.programFolder->path());
+    showFileNames();
+}
+
+void Gra::showFileNames()
+{
+    const QSignalBlocker block(File1);
+    File1->clear();
+    File1->addItems(m_fileList->names());
+    File1->setCurrentRow(m_fileList->selectedIndex());
+}
+
+bool Gra::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return QWidget::eventFilter(watched, event);
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPointF pos = mouse->position();
+
+    if (watched == title) {
+        if (type == QEvent::MouseButtonPress)
+            title_MouseDown(pos);
+        else if (type == QEvent::MouseMove)
+            title_MouseMove(pos, mouse->buttons());
+        return true;
+    }
+    if (watched == OpenFilePic) {
+        if (type == QEvent::MouseButtonPress)
+            OpenFilePic_MouseDown(pos);
+        else if (type == QEvent::MouseMove)
+            OpenFilePic_MouseMove(pos, mouse->buttons());
+        return true;
+    }
+    if (watched == Image2 || watched == Image4) {
+        auto *image = static_cast<QLabel *>(watched);
+        if (type == QEvent::MouseButtonPress && image == Image2)
+            Image2_MouseDown();
+        // A click is a left release over the image; released elsewhere, nothing.
+        if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton
+            && image->rect().contains(pos.toPoint())) {
+            if (image == Image2)
+                Image2_Click();
+            else
+                Image4_Click();
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Gra::title_MouseDown(const QPointF &pos)
+{
+    m_dragOrigin = wholeTwips(pos);
+}
+
+void Gra::title_MouseMove(const QPointF &pos, Qt::MouseButtons buttons)
+{
+    if (!onlyLeftHeld(buttons))
+        return;
+    const QPoint pointer = wholeTwips(pos);
+    const int left = Twips::twips(x()) - (m_dragOrigin.x() - pointer.x());
+    const int top = Twips::twips(y()) - (m_dragOrigin.y() - pointer.y());
+    move(Twips::px(left), Twips::px(top));
+}
+
+void Gra::Image2_MouseDown()
+{
+    Image2->setPixmap(Image3->pixmap());
+}
+
+void Gra::Image2_Click()
+{
+    if (m_mainWindow)
+        m_mainWindow->setEnabled(true);
+    close();
+}
+
+void Gra::closeEvent(QCloseEvent *event)
+{
+    // However the window goes, the main window must not stay disabled.
+    if (m_mainWindow)
+        m_mainWindow->setEnabled(true);
+    QWidget::closeEvent(event);
+}
+
+void Gra::OpenFilePic_MouseDown(const QPointF &pos)
+{
+    m_dragOrigin = wholeTwips(pos);
+}
+
+void Gra::OpenFilePic_MouseMove(const QPointF &pos, Qt::MouseButtons buttons)
+{
+    if (!onlyLeftHeld(buttons))
+        return;
+    const QPoint pointer = wholeTwips(pos);
+    const int left = Twips::twips(OpenFilePic->x()) - (m_dragOrigin.x() - pointer.x());
+    const int top = Twips::twips(OpenFilePic->y()) - (m_dragOrigin.y() - pointer.y());
+    OpenFilePic->move(Twips::px(left), Twips::px(top));
+}
+
+void Gra::Image4_Click()
+{
+    OpenFilePic->hide();
+}
+
+void Gra::OpenFile_Click()
+{
+    QuesPic->setGeometry(Twips::rect(0, 400, Twips::twips(width()), 8480));
+    QuesPic->show();
+    m_exercise.LoadSentenceFile(m_fileList->selectedName());
+    OpenFilePic->hide();
+    m_exercise.Scramble();
+    dealTiles();
+    refresh();
+}
+
+void Gra::Command1_Click()
+{
+    // Files added since the panel was last shown appear too.
+    m_fileList->refresh();
+    OpenFilePic->show();
+    OpenFilePic->raise();
+}
+
+void Gra::Command34_Click()
+{
+    m_exercise.ClearSentence();
+    refresh();
+}
+
+void Gra::Command31_Click()
+{
+    m_exercise.Scramble();
+    dealTiles();
+    refresh();
+}
+
+void Gra::Command15_Click()
+{
+    m_exercise.Restart();
+    refresh();
+}
+
+void Gra::Sentence_DragDrop(int tile)
+{
+    m_exercise.DropWord(tile);
+    refresh();
+}
+
+void Gra::dealTiles()
+{
+    // A tile may be the source of the drag that is just ending.
+    for (WordTile *t : std::as_const(m_tiles)) {
+        t->hide();
+        t->deleteLater();
+    }
+    m_tiles.clear();
+
+    const QFontMetrics fm(Label49->font());
+    const int extra = Label49->width() - fm.horizontalAdvance(Label49->text());
+    int left = Twips::twips(Label49->x()) + Twips::twips(Label49->width()) + 200;
+    const auto &tiles = m_exercise.tiles();
+    for (int j = 0; j < tiles.size(); ++j) {
+        auto *tile = new WordTile(j, tiles.at(j).word, Picture30);
+        tile->setObjectName(QStringLiteral("Label49_%1").arg(j + 1));
+        tile->setFont(Label49->font());
+        tile->setAlignment(Label49->alignment());
+        tile->setStyleSheet(Label49->styleSheet());
+        tile->setLayoutDirection(Fonts::directionOf(tiles.at(j).word));
+        tile->setCursor(Qt::OpenHandCursor);
+        const int widthPx = qMax(fm.horizontalAdvance(tiles.at(j).word) + qMax(extra, 12), 14);
+        tile->setGeometry(Twips::px(left), Label49->y(), widthPx, Label49->height());
+        tile->show();
+        m_tiles << tile;
+        left += Twips::twips(widthPx) + 200;
+    }
+}
+
+QString Gra::questionText() const
+{
+    switch (m_exercise.problem()) {
+    case SentenceExercise::Problem::None:
+        return m_exercise.question();
+    case SentenceExercise::Problem::NoFile:
+        return QStringLiteral("Choose a sentence file, then press Open.");
+    case SentenceExercise::Problem::Unreadable:
+        return QStringLiteral("This sentence file cannot be read.");
+    case SentenceExercise::Problem::NoPairs:
+        return QStringLiteral("This file holds no questions.");
+    case SentenceExercise::Problem::NoQuestion:
+        return QStringLiteral("(This answer has no question in the file.)");
+    }
+    return QString();
+}
+
+void Gra::refresh()
+{
+    const QFont words = wordFont();
+    fitText(Label1, questionText(), words, 8);
+    fitText(Sentence, m_exercise.sentenceLine(), words, 8);
+    Sentence->setOpen(m_exercise.acceptingDrops());
+    const auto &tiles = m_exercise.tiles();
+    for (int j = 0; j < m_tiles.size() && j < tiles.size(); ++j)
+        m_tiles.at(j)->setVisible(tiles.at(j).shown);
+    const QFont counter = Fonts::sans(24);
+    fitText(Label4, QString::number(m_exercise.rightCount()), counter, 10);
+    fitText(Label5, QString::number(m_exercise.wrongCount()), counter, 10);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/services.h"
+#include "sentences/sentenceexercise.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class FileList;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class SentenceLine;
+class WordTile;
+
+// The sentence-order window: a frameless window with its own title strip,
+// a panel to choose a sentence file, and the question page where the words
+// of the answer are dragged onto the sentence line.
+// While it is open the main window is disabled; closing enables it again.
+// It deletes itself when closed.
+class Gra : public QWidget
+{
+    Q_OBJECT
+public:
+    Gra(QWidget *mainWindow, const Services &services, QWidget *parent = nullptr);
+    ~Gra() override;
+
+    const SentenceExercise &exercise() const { return m_exercise; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Form_Load();
+    void title_MouseDown(const QPointF &pos);
+    void title_MouseMove(const QPointF &pos, Qt::MouseButtons buttons);
+    void Image2_MouseDown();
+    void Image2_Click();
+    void OpenFilePic_MouseDown(const QPointF &pos);
+    void OpenFilePic_MouseMove(const QPointF &pos, Qt::MouseButtons buttons);
+    void Image4_Click();
+    void OpenFile_Click();
+    void Command1_Click();
+    void Command34_Click();
+    void Command31_Click();
+    void Command15_Click();
+    void Sentence_DragDrop(int tile);
+
+    void dealTiles();
+    void refresh();
+    void showFileNames();
+    QString questionText() const;
+
+    QPointer<QWidget> m_mainWindow;
+    Services m_services;
+    SentenceExercise m_exercise;
+    FileList *m_fileList;
+    QPoint m_dragOrigin; // twips
+
+    QWidget *title;
+    QLabel *Image2;
+    QLabel *Image3;
+    QWidget *lesson;
+    QWidget *OpenFilePic;
+    QLabel *Image4;
+    QListWidget *File1;
+    QPushButton *OpenFile;
+    QWidget *QuesPic;
+    QLabel *Label2;
+    QLabel *Label1;
+    QLabel *Label3;
+    SentenceLine *Sentence;
+    QWidget *Picture30;
+    QLabel *Label49;
+    QLabel *Label4;
+    QLabel *Label5;
+    QPushButton *Command1;
+    QPushButton *Command34;
+    QPushButton *Command31;
+    QPushButton *Command15;
+    QList<WordTile *> m_tiles;
+};

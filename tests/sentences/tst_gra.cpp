@@ -1,0 +1,469 @@
+#include "sentences/gra.h"
+#include "sentences/wordtile.h"
+
+#include "platform/fakes/fakeplatform.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_Gra : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void setUp();
+    void openAction_data();
+    void openAction();
+    void tilesInOneRow();
+    void draggingRebuildsTheSentence_data();
+    void draggingRebuildsTheSentence();
+    void lineClosedAfterRightAnswer();
+    void clearSentence();
+    void otherDropsRefused();
+    void tileStartsDragOnPress();
+    void openProblems_data();
+    void openProblems();
+    void panelAgainKeepsCounts();
+    void closeHotSpot();
+    void closingAnyWayEnablesMain();
+    void draggingWindowAndPanel_data();
+    void draggingWindowAndPanel();
+
+private:
+    void write(const QString &name, const QByteArray &bytes);
+    void open(const QString &name);
+    template<typename T> T *child(const char *name);
+    QList<WordTile *> tiles();
+    // Word tiles in dealt order are laid out left to right; gives the tile
+    // numbers of the words in sentence order.
+    QList<int> tilesInSentenceOrder();
+    // A drop of a tile on the sentence line, through the drag events a real
+    // drag delivers; true when the line took it.
+    bool dropTile(int tile);
+    void click(const char *button);
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<FakePlatform> m_platform;
+    QScopedPointer<QWidget> m_main;
+    QPointer<Gra> m_gra;
+};
+
+void tst_Gra::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    m_platform.reset(new FakePlatform);
+    m_platform->programFolder.folder = m_dir->path();
+    m_platform->random.fallback = 0.0;
+    m_main.reset(new QWidget(nullptr, Qt::FramelessWindowHint));
+    m_main->setGeometry(100, 50, Twips::px(13995), Twips::px(10545));
+    m_main->show();
+    write("lesson.txt", "What is he ? \r\nHe is a teacher . \r\n");
+    write("Another.TXT", "Who are you ? \r\nI am Ali . \r\n");
+    write("notes.zelm", "x\r\n");
+}
+
+void tst_Gra::cleanup()
+{
+    delete m_gra;
+    m_main.reset();
+    m_platform.reset();
+}
+
+void tst_Gra::write(const QString &name, const QByteArray &bytes)
+{
+    QFile f(m_dir->filePath(name));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+template<typename T> T *tst_Gra::child(const char *name)
+{
+    return m_gra->findChild<T *>(QLatin1String(name));
+}
+
+void tst_Gra::open(const QString &name)
+{
+    if (!m_gra) {
+        m_gra = new Gra(m_main.data(), m_platform->services());
+        m_gra->show();
+    }
+    auto *list = child<QListWidget>("File1");
+    const auto found = list->findItems(name, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    list->setCurrentItem(found.first());
+    click("OpenFile");
+}
+
+void tst_Gra::click(const char *button)
+{
+    auto *b = child<QPushButton>(button);
+    QVERIFY(b);
+    b->click();
+}
+
+QList<WordTile *> tst_Gra::tiles()
+{
+    QList<WordTile *> out = m_gra->findChildren<WordTile *>();
+    std::sort(out.begin(), out.end(), [](WordTile *a, WordTile *b) { return a->tile() < b->tile(); });
+    return out;
+}
+
+QList<int> tst_Gra::tilesInSentenceOrder()
+{
+    const QStringList words = m_gra->exercise().words();
+    const auto all = tiles();
+    QList<int> order;
+    QList<bool> used(all.size(), false);
+    for (const QString &w : words) {
+        for (int j = 0; j < all.size(); ++j) {
+            if (!used.at(j) && all.at(j)->text() == w) {
+                used[j] = true;
+                order << j;
+                break;
+            }
+        }
+    }
+    return order;
+}
+
+bool tst_Gra::dropTile(int tile)
+{
+    auto *line = child<QLabel>("Sentence");
+    QScopedPointer<QMimeData> data(WordTile::mimeDataFor(tile));
+    const QPoint at = line->rect().center();
+    QDragEnterEvent enter(at, Qt::MoveAction, data.data(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(line, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(at, Qt::MoveAction, data.data(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(line, &move);
+    if (!move.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::MoveAction, data.data(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(line, &drop);
+    return drop.isAccepted();
+}
+
+void tst_Gra::setUp()
+{
+    m_gra = new Gra(m_main.data(), m_platform->services());
+    QVERIFY(!m_main->isEnabled());
+    QCOMPARE(m_platform->keepOnTop.windows, QList<QWidget *>{m_gra.data()});
+    QVERIFY(m_gra->windowFlags().testFlag(Qt::FramelessWindowHint));
+    // The main window's height less its title strip and 800 twips.
+    QCOMPARE(m_gra->size(), QSize(Twips::px(12015), Twips::px(10545 - 435 - 800)));
+    QCOMPARE(m_gra->pos(), QPoint(100, 50 + Twips::px(450)));
+    m_gra->show();
+
+    QVERIFY(child<QWidget>("OpenFilePic")->isVisible());
+    QVERIFY(!child<QWidget>("QuesPic")->isVisible());
+    QCOMPARE(child<QWidget>("lesson")->geometry(), Twips::rect(0, 0, 12015, 10545 - 435));
+    QCOMPARE(child<QListWidget>("File1")->count(), 2);
+    QCOMPARE(child<QListWidget>("File1")->item(0)->text(), QString("Another.TXT"));
+    QCOMPARE(child<QListWidget>("File1")->item(1)->text(), QString("lesson.txt"));
+    QCOMPARE(child<QPushButton>("OpenFile")->text(), QString("Open"));
+}
+
+void tst_Gra::openAction_data()
+{
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("Open button") << false;
+    QTest::newRow("double click") << true;
+}
+
+void tst_Gra::openAction()
+{
+    QFETCH(bool, doubleClick);
+    m_gra = new Gra(m_main.data(), m_platform->services());
+    m_gra->show();
+    auto *list = child<QListWidget>("File1");
+    QListWidgetItem *item = list->findItems("lesson.txt", Qt::MatchExactly).value(0);
+    QVERIFY(item);
+    if (doubleClick) {
+        const QPoint at = list->visualItemRect(item).center();
+        // A double click arrives after the press and release of its first click.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    } else {
+        list->setCurrentItem(item);
+        click("OpenFile");
+    }
+
+    QVERIFY(!child<QWidget>("OpenFilePic")->isVisible());
+    auto *page = child<QWidget>("QuesPic");
+    QVERIFY(page->isVisible());
+    QCOMPARE(page->geometry(), QRect(0, Twips::px(400), m_gra->width(), Twips::px(8480)));
+    QCOMPARE(child<QLabel>("Label2")->text(), QString("  Question:"));
+    QCOMPARE(child<QLabel>("Label3")->text(), QString("  Answer:"));
+    QCOMPARE(child<QLabel>("Label1")->text(), QString("What is he ? "));
+    QCOMPARE(child<QLabel>("Sentence")->text(), QString());
+    QStringList words;
+    for (auto *t : tiles())
+        words << t->text();
+    words.sort();
+    QCOMPARE(words, (QStringList{".", "He", "a", "is", "teacher"}));
+}
+
+void tst_Gra::tilesInOneRow()
+{
+    m_platform->random.values << 0.0 << 0.0 << 0.2 << 0.4 << 0.6 << 0.8;
+    open("lesson.txt");
+    const auto all = tiles();
+    QCOMPARE(all.size(), 5);
+    auto *tray = child<QWidget>("Picture30");
+    auto *first = all.first();
+    QCOMPARE(first->parentWidget(), tray);
+    QCOMPARE(first->x(), Twips::px(230));
+    for (int j = 0; j < all.size(); ++j) {
+        QCOMPARE(all.at(j)->text(), m_gra->exercise().tiles().at(j).word);
+        QCOMPARE(all.at(j)->y(), Twips::px(105));
+        QCOMPARE(all.at(j)->height(), Twips::px(420));
+        // Sized to its word: wide enough for it, no wider than a little frame.
+        const int advance = all.at(j)->fontMetrics().horizontalAdvance(all.at(j)->text());
+        QVERIFY(all.at(j)->width() > advance);
+        QVERIFY(all.at(j)->width() < advance + 24);
+        if (j > 0)
+            QVERIFY(qAbs(all.at(j)->x() - (all.at(j - 1)->geometry().right() + 1 + Twips::px(200))) <= 1);
+    }
+    // A long answer runs past the tray and is cut off there.
+    write("long.txt", "Q ? \r\n" + QByteArray("extraordinarily ").repeated(20) + ". \r\n");
+    click("Command1");
+    open("long.txt");
+    QVERIFY(tiles().last()->geometry().right() > tray->width());
+}
+
+void tst_Gra::draggingRebuildsTheSentence_data()
+{
+    QTest::addColumn<bool>("inOrder");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("wrong");
+    QTest::newRow("in order") << true << "He is a teacher . " << "1" << "0";
+    QTest::newRow("full stop first") << false << ". " << "0" << "1";
+}
+
+void tst_Gra::draggingRebuildsTheSentence()
+{
+    QFETCH(bool, inOrder);
+    QFETCH(QString, line);
+    QFETCH(QString, right);
+    QFETCH(QString, wrong);
+
+    open("lesson.txt");
+    const QList<int> order = tilesInSentenceOrder();
+    const QList<int> drops = inOrder ? order : QList<int>{order.last()};
+    for (int t : drops) {
+        QVERIFY(dropTile(t));
+        QVERIFY(!tiles().at(t)->isVisible());
+    }
+    QCOMPARE(child<QLabel>("Sentence")->text(), line);
+    QCOMPARE(child<QLabel>("Label4")->text(), right);
+    QCOMPARE(child<QLabel>("Label5")->text(), wrong);
+}
+
+void tst_Gra::lineClosedAfterRightAnswer()
+{
+    open("lesson.txt");
+    for (int t : tilesInSentenceOrder())
+        QVERIFY(dropTile(t));
+    QVERIFY(!child<QLabel>("Sentence")->acceptDrops());
+
+    click("Command15");
+    for (auto *t : tiles())
+        QVERIFY(t->isVisible());
+    QVERIFY(child<QLabel>("Sentence")->text().isEmpty());
+    QVERIFY(!dropTile(0));
+    QVERIFY(tiles().at(0)->isVisible());
+
+    click("Command31");
+    QVERIFY(child<QLabel>("Sentence")->acceptDrops());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(tiles().size(), 5);
+    QVERIFY(dropTile(0));
+    QCOMPARE(child<QLabel>("Label4")->text(), QString("1"));
+}
+
+void tst_Gra::clearSentence()
+{
+    open("lesson.txt");
+    const QList<int> order = tilesInSentenceOrder();
+    QVERIFY(dropTile(order.at(0)));
+    QCOMPARE(child<QLabel>("Sentence")->text(), QString("He "));
+    click("Command34");
+    QVERIFY(child<QLabel>("Sentence")->text().isEmpty());
+    QVERIFY(!tiles().at(order.at(0))->isVisible());
+    QVERIFY(child<QLabel>("Sentence")->acceptDrops());
+}
+
+void tst_Gra::otherDropsRefused()
+{
+    open("lesson.txt");
+    auto *line = child<QLabel>("Sentence");
+    QMimeData text;
+    text.setText("He");
+    QDragEnterEvent enter(line->rect().center(), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(line, &enter);
+    QVERIFY(!enter.isAccepted());
+    QDropEvent drop(line->rect().center(), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(line, &drop);
+    QVERIFY(line->text().isEmpty());
+    // Dropping a tile on the tray or the question does nothing.
+    QScopedPointer<QMimeData> data(WordTile::mimeDataFor(0));
+    for (const char *name : {"Picture30", "Label1"}) {
+        auto *w = child<QWidget>(name);
+        QDragEnterEvent e(w->rect().center(), Qt::MoveAction, data.data(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+        QVERIFY(!e.isAccepted() || !w->acceptDrops());
+    }
+    QVERIFY(tiles().at(0)->isVisible());
+    QVERIFY(line->text().isEmpty());
+}
+
+void tst_Gra::tileStartsDragOnPress()
+{
+    open("lesson.txt");
+    WordTile *tile = tiles().at(3);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), tile->mapToGlobal(QPointF(3, 3)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(tile, &press);
+    const auto drags = tile->findChildren<QDrag *>();
+    QCOMPARE(drags.size(), 1);
+    QCOMPARE(WordTile::tileOf(drags.first()->mimeData()), 3);
+    // Nothing a text field would take.
+    QVERIFY(!drags.first()->mimeData()->hasText());
+}
+
+void tst_Gra::openProblems_data()
+{
+    QTest::addColumn<QString>("file"); // empty: nothing selected
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nothing selected") << "" << QByteArray() << "Choose a sentence file, then press Open.";
+    QTest::newRow("file gone") << "gone.txt" << QByteArray() << "This sentence file cannot be read.";
+    QTest::newRow("no pairs") << "title.txt" << QByteArray("Title\r\nWords\r\n") << "This file holds no questions.";
+}
+
+void tst_Gra::openProblems()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+
+    if (!file.isEmpty())
+        write(file, bytes);
+    m_gra = new Gra(m_main.data(), m_platform->services());
+    m_gra->show();
+    if (!file.isEmpty()) {
+        auto *list = child<QListWidget>("File1");
+        list->setCurrentItem(list->findItems(file, Qt::MatchExactly).value(0));
+        if (bytes.isEmpty())
+            QVERIFY(QFile::remove(m_dir->filePath(file)));
+    }
+    click("OpenFile");
+    QCOMPARE(child<QLabel>("Label1")->text(), message);
+    QVERIFY(tiles().isEmpty());
+    QVERIFY(!child<QLabel>("Sentence")->acceptDrops());
+    // Still usable: the other buttons do no harm and a good file opens.
+    click("Command31");
+    click("Command15");
+    click("Command34");
+    click("Command1");
+    QVERIFY(child<QWidget>("OpenFilePic")->isVisible());
+    open("lesson.txt");
+    QCOMPARE(child<QLabel>("Label1")->text(), QString("What is he ? "));
+}
+
+void tst_Gra::panelAgainKeepsCounts()
+{
+    open("lesson.txt");
+    QVERIFY(dropTile(tilesInSentenceOrder().last()));
+    click("Command1");
+    QVERIFY(child<QWidget>("OpenFilePic")->isVisible());
+    QCOMPARE(child<QLabel>("Label1")->text(), QString("What is he ? "));
+    open("Another.TXT");
+    QCOMPARE(child<QLabel>("Label1")->text(), QString("Who are you ? "));
+    QCOMPARE(child<QLabel>("Label5")->text(), QString("1"));
+
+    // Its close box hides the panel.
+    click("Command1");
+    auto *box = child<QLabel>("Image4");
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    QVERIFY(!child<QWidget>("OpenFilePic")->isVisible());
+}
+
+void tst_Gra::closeHotSpot()
+{
+    m_gra = new Gra(m_main.data(), m_platform->services());
+    m_gra->show();
+    auto *hotSpot = child<QLabel>("Image2");
+    QVERIFY(hotSpot->pixmap().isNull());
+    QTest::mousePress(hotSpot, Qt::LeftButton, Qt::NoModifier, hotSpot->rect().center());
+    QCOMPARE(hotSpot->pixmap().toImage(), child<QLabel>("Image3")->pixmap().toImage());
+    // Released outside: the pressed look stays and so does the window.
+    QTest::mouseRelease(hotSpot, Qt::LeftButton, Qt::NoModifier, QPoint(-40, 5));
+    QVERIFY(m_gra->isVisible());
+    QVERIFY(!m_main->isEnabled());
+
+    QTest::mouseClick(hotSpot, Qt::LeftButton, Qt::NoModifier, hotSpot->rect().center());
+    QVERIFY(m_main->isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_gra.isNull());
+}
+
+void tst_Gra::closingAnyWayEnablesMain()
+{
+    m_gra = new Gra(m_main.data(), m_platform->services());
+    m_gra->show();
+    QVERIFY(!m_main->isEnabled());
+    m_gra->close();
+    QVERIFY(m_main->isEnabled());
+}
+
+void tst_Gra::draggingWindowAndPanel_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<Qt::MouseButtons>("held");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("window, left button") << "title" << Qt::MouseButtons(Qt::LeftButton) << true;
+    QTest::newRow("window, right button") << "title" << Qt::MouseButtons(Qt::RightButton) << false;
+    QTest::newRow("window, two buttons") << "title" << (Qt::LeftButton | Qt::RightButton) << false;
+    QTest::newRow("panel, left button") << "OpenFilePic" << Qt::MouseButtons(Qt::LeftButton) << true;
+    QTest::newRow("panel, right button") << "OpenFilePic" << Qt::MouseButtons(Qt::RightButton) << false;
+}
+
+void tst_Gra::draggingWindowAndPanel()
+{
+    QFETCH(QString, element);
+    QFETCH(Qt::MouseButtons, held);
+    QFETCH(bool, moves);
+
+    m_gra = new Gra(m_main.data(), m_platform->services());
+    m_gra->show();
+    QWidget *w = m_gra->findChild<QWidget *>(element);
+    QWidget *moved = element == "title" ? m_gra.data() : w;
+    const QPoint before = moved->pos();
+
+    const QPointF from(200, 10), to(230, 25);
+    QMouseEvent press(QEvent::MouseButtonPress, from, w->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QMouseEvent move(QEvent::MouseMove, to, w->mapToGlobal(to), Qt::NoButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
+    QCOMPARE(moved->pos(), moves ? before + QPoint(30, 15) : before);
+}
+
+QTEST_MAIN(tst_Gra)
+#include "tst_gra.moc"
