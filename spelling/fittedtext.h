@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QWidget>
+
+// A label that shrinks its font, never below a floor, until the text fits its
+// box, so that a long word or clue is never cut off. Clicks are reported.
+class FittedText : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Placement {
+        Centred, // the ink of the text centred in the box
+        Leading, // on a steady baseline, at the side the text starts from
+    };
+
+    explicit FittedText(QWidget *parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    void setNominalFont(const QFont &font);
+    void setPlacement(Placement placement);
+    void setTextColour(const QColor &colour);
+    // An invalid colour leaves the box transparent.
+    void setFill(const QColor &colour);
+    void setBorder(bool border);
+    // The font the text is drawn with at the box's present size.
+    QFont fittedFont() const;
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QRectF textArea() const;
+
+    QString m_text;
+    QFont m_font;
+    Placement m_placement = Placement::Centred;
+    QColor m_colour = Qt::black;
+    QColor m_fill;
+    bool m_border = false;
+};

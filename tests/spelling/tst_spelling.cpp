@@ -1,0 +1,304 @@
+#include "spelling/fittedtext.h"
+#include "spelling/spelling.h"
+
+#include "platform/fakes/fakeplatform.h"
+#include "platform/filelists.h"
+#include "platform/textlines.h"
+#include "platform/twips.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Set ZELM_SHOTS to a folder to keep pictures of the window.
+static void shoot(QWidget *w, const char *name)
+{
+    const QByteArray folder = qgetenv("ZELM_SHOTS");
+    if (!folder.isEmpty())
+        w->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QLatin1String(name)));
+}
+
+class TestSpelling : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    FakePlatform m_platform;
+    QWidget m_main;
+
+    Spelling *openWindow()
+    {
+        auto *w = new Spelling(&m_main, m_platform.services());
+        w->open();
+        return w;
+    }
+
+    template<typename T>
+    static T *member(Spelling *w, const QString &name)
+    {
+        T *found = w->findChild<T *>(name);
+        if (!found)
+            qWarning("no member %s", qPrintable(name));
+        return found;
+    }
+
+    static QPushButton *tile(Spelling *w, int k) { return member<QPushButton>(w, QStringLiteral("scrmbled%1").arg(k)); }
+
+    static void doubleClickFile(Spelling *w, const QString &name)
+    {
+        auto *files = member<QListWidget>(w, QStringLiteral("File1"));
+        const auto items = files->findItems(name, Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        const QRect at = files->visualItemRect(items.first());
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, at.center());
+        QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, at.center());
+    }
+
+    static void close(QPointer<Spelling> &w)
+    {
+        if (w)
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_platform.programFolder.folder = m_dir.path();
+        // A list as the program's editor writes it.
+        QFile f(m_dir.filePath(QStringLiteral("fruit.zelm")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(TextLines::join({QStringLiteral("Fruit words"), QStringLiteral("English"), QStringLiteral("2014"),
+                                 QStringLiteral("1"), u"apple * تفاحة"_qs, u"banana * موز"_qs,
+                                 u"watermelon * بطيخ"_qs}));
+        f.close();
+        QFile notes(m_dir.filePath(QStringLiteral("notes.txt")));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        QFile empty(m_dir.filePath(QStringLiteral("empty.zelm")));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("more/inner")));
+        QFile other(m_dir.filePath(QStringLiteral("more/other.zelm")));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        m_main.setGeometry(100, 100, 933, 640);
+    }
+
+    void opening()
+    {
+        QPointer<Spelling> w = openWindow();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Vovavide vo Ruv"));
+        QVERIFY(!m_main.isEnabled());
+        QVERIFY(m_platform.keepOnTop.windows.contains(w.data()));
+        QCOMPARE(w->size(), QSize(Twips::px(13995 - 60), Twips::px(5700)));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+
+        // The panel lies over the answer, the tiles after the first and the
+        // commands; it offers the lists of the program's folder.
+        auto *panel = member<QFrame>(w, QStringLiteral("Picture1"));
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->geometry(), Twips::rect(835, 1155, 9480, 3990));
+        QCOMPARE(member<QWidget>(w, QStringLiteral("Label3"))->geometry(), Twips::rect(1485, 1800, 6885, 1365));
+        QCOMPARE(tile(w, 18)->geometry(), Twips::rect(315 + 465 * 17, 3405, 465, 705));
+        QCOMPARE(member<QWidget>(w, QStringLiteral("Command12"))->geometry(), Twips::rect(6105, 4395, 780, 735));
+        for (const char *covered : {"Command15", "Label3", "scrmbled2"}) {
+            QWidget *hit = w->childAt(member<QWidget>(w, QLatin1String(covered))->geometry().center());
+            QVERIFY2(hit == panel || panel->isAncestorOf(hit), covered);
+        }
+        QCOMPARE(w->fileList().path(), m_dir.path());
+        QCOMPARE(member<QListWidget>(w, QStringLiteral("File1"))->count(), 2); // the .zelm files only
+        QVERIFY(!tile(w, 1)->isVisible());
+        shoot(w, "spelling_panel.png");
+        close(w);
+        QVERIFY(!w);
+        QVERIFY(m_main.isEnabled());
+    }
+
+    void closing_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("red button") << true;
+        QTest::newRow("close box") << false;
+    }
+
+    void closing()
+    {
+        QFETCH(bool, byButton);
+        QPointer<Spelling> w = openWindow();
+        QSignalSpy closed(w.data(), &Spelling::closed);
+        QVERIFY(!m_main.isEnabled());
+        if (byButton) {
+            member<QWidget>(w, QStringLiteral("Picture1"))->hide();
+            QTest::mouseClick(member<QPushButton>(w, QStringLiteral("Command12")), Qt::LeftButton);
+        }
+        close(w);
+        QVERIFY(!w);
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(m_main.isEnabled());
+    }
+
+    void spellToWin()
+    {
+        QPointer<Spelling> w = openWindow();
+        m_platform.random.values.clear();
+        m_platform.random.values << 0.9 << 0.5 << 0.1 << 0.9 << 0.3 << 0.6 << 0.2 << 0.7 << 0.4 << 0.8 << 0.0;
+        doubleClickFile(w, QStringLiteral("fruit.zelm"));
+        QVERIFY(!member<QWidget>(w, QStringLiteral("Picture1"))->isVisible());
+        auto *clue = member<FittedText>(w, QStringLiteral("Word1"));
+        QCOMPARE(clue->text(), u"بطيخ"_qs);
+        QCOMPARE(w->round().target(), QStringLiteral("watermelon"));
+        for (int k = 1; k <= 10; ++k)
+            QVERIFY(tile(w, k)->isVisible());
+        QVERIFY(!tile(w, 11)->isVisible());
+
+        // A few letters, a hint and a take-back on the way.
+        auto click = [&](const QString &letter) {
+            for (int k = 1; k <= 10; ++k) {
+                if (tile(w, k)->isEnabled() && tile(w, k)->text() == letter) {
+                    QTest::mouseClick(tile(w, k), Qt::LeftButton);
+                    return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(click(QStringLiteral("w")));
+        QVERIFY(click(QStringLiteral("t")));
+        auto *answer = member<FittedText>(w, QStringLiteral("Label3"));
+        QCOMPARE(answer->text(), QStringLiteral("wt"));
+        QTest::mouseClick(member<QPushButton>(w, QStringLiteral("Command15")), Qt::LeftButton);
+        QCOMPARE(answer->text(), QStringLiteral("w"));
+        QTest::mouseClick(member<QPushButton>(w, QStringLiteral("Command10")), Qt::LeftButton);
+        QTest::mouseClick(member<QPushButton>(w, QStringLiteral("Command10")), Qt::LeftButton);
+        auto *hint = member<FittedText>(w, QStringLiteral("Label4"));
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->text(), QStringLiteral("wa"));
+        shoot(w, "spelling_hint.png");
+        QTest::mouseClick(hint, Qt::LeftButton);
+        QVERIFY(!hint->isVisible());
+
+        for (const QString &letter : QStringLiteral("atermelon").split(QString(), Qt::SkipEmptyParts))
+            QVERIFY(click(letter));
+        QCOMPARE(answer->text(), QStringLiteral("watermelon"));
+        QCOMPARE(w->round().state(), SpellingRound::State::Won);
+        QVERIFY(!member<QWidget>(w, QStringLiteral("Command10"))->isEnabled());
+        QVERIFY(!member<QWidget>(w, QStringLiteral("Command15"))->isEnabled());
+        for (int k = 1; k <= 10; ++k)
+            QVERIFY(!tile(w, k)->isEnabled());
+        shoot(w, "spelling_won.png");
+
+        // The next word; the folder button brings the panel back.
+        QTest::mouseClick(member<QPushButton>(w, QStringLiteral("Command14")), Qt::LeftButton);
+        QVERIFY(member<QWidget>(w, QStringLiteral("Command10"))->isEnabled());
+        QCOMPARE(answer->text(), QString());
+        QTest::mouseClick(member<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY(member<QWidget>(w, QStringLiteral("Picture1"))->isVisible());
+        close(w);
+    }
+
+    void fileWithoutPairsKeepsThePanel()
+    {
+        QPointer<Spelling> w = openWindow();
+        doubleClickFile(w, QStringLiteral("empty.zelm"));
+        QVERIFY(member<QWidget>(w, QStringLiteral("Picture1"))->isVisible());
+        QCOMPARE(member<FittedText>(w, QStringLiteral("Word1"))->text(), QString());
+        close(w);
+    }
+
+    void closePanelBeforeReading()
+    {
+        QPointer<Spelling> w = openWindow();
+        QTest::mouseClick(member<QPushButton>(w, QStringLiteral("Command6")), Qt::LeftButton);
+        QVERIFY(!member<QWidget>(w, QStringLiteral("Picture1"))->isVisible());
+        QTest::mouseClick(member<QPushButton>(w, QStringLiteral("Command14")), Qt::LeftButton);
+        QVERIFY(!tile(w, 1)->isVisible());
+        QCOMPARE(w->round().state(), SpellingRound::State::NoRound);
+        close(w);
+    }
+
+    void reopeningStartsEmpty()
+    {
+        QPointer<Spelling> w = openWindow();
+        doubleClickFile(w, QStringLiteral("fruit.zelm"));
+        QVERIFY(!w->list().loadedWords().isEmpty());
+        close(w);
+        w = openWindow();
+        QVERIFY(w->list().loadedWords().isEmpty());
+        QVERIFY(member<QWidget>(w, QStringLiteral("Picture1"))->isVisible());
+        QVERIFY(!tile(w, 1)->isVisible());
+        close(w);
+    }
+
+    void hotSpotEndsTheProgram()
+    {
+        QPointer<Spelling> w = openWindow();
+        QSignalSpy end(w.data(), &Spelling::endProgramRequested);
+        QTest::mouseClick(member<QWidget>(w, QStringLiteral("Label1")), Qt::LeftButton);
+        QCOMPARE(end.count(), 1);
+        close(w);
+    }
+
+    void foldersMoveTheFileList()
+    {
+        QPointer<Spelling> w = openWindow();
+        auto *folders = member<QListWidget>(w, QStringLiteral("Dir1"));
+        QVERIFY(w->folderList().setPath(m_dir.path()));
+        const auto more = folders->findItems(QStringLiteral("more"), Qt::MatchEndsWith);
+        QCOMPARE(more.size(), 1);
+        const QPoint at = folders->visualItemRect(more.first()).center();
+        QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(w->folderList().path(), m_dir.filePath(QStringLiteral("more")));
+        auto *files = member<QListWidget>(w, QStringLiteral("File1"));
+        QCOMPARE(files->count(), 1);
+        QCOMPARE(files->item(0)->text(), QStringLiteral("other.zelm"));
+        QVERIFY(!folders->findItems(QStringLiteral("inner"), Qt::MatchEndsWith).isEmpty());
+        close(w);
+    }
+
+    void textsFitTheirBoxes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("long clue") << "Word1" << u"يغادر المكان بسرعة كبيرة"_qs;
+        QTest::newRow("short clue") << "Word1" << u"تفاحة"_qs;
+        QTest::newRow("eighteen-letter answer") << "Label3" << "WWWWWWWWWWWWWWWWWW";
+        QTest::newRow("eighteen-letter hint") << "Label4" << "MMMMMMMMMMMMMMMMMM";
+    }
+
+    void textsFitTheirBoxes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QPointer<Spelling> w = openWindow();
+        auto *box = member<FittedText>(w, name);
+        box->setText(text);
+        const QFontMetricsF fm(box->fittedFont());
+        const QRectF ink = fm.tightBoundingRect(text);
+        QVERIFY2(ink.width() <= box->width() && ink.height() <= box->height(),
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(ink.width()).arg(ink.height()).arg(box->width()).arg(box->height())));
+        QVERIFY(box->fittedFont().pointSizeF() >= 8);
+        close(w);
+    }
+
+    void tileLettersFit()
+    {
+        QPointer<Spelling> w = openWindow();
+        QPushButton *t = tile(w, 1);
+        const QFontMetricsF fm(t->font());
+        for (const QString &letter : {QStringLiteral("W"), QStringLiteral("M"), QStringLiteral("g"), QStringLiteral("J")}) {
+            const QRectF ink = fm.tightBoundingRect(letter);
+            QVERIFY(ink.width() < t->width() - 4);
+            QVERIFY(ink.height() < t->height() - 4);
+        }
+        close(w);
+    }
+};
+
+QTEST_MAIN(TestSpelling)
+#include "tst_spelling.moc"
