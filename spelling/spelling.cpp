@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QSvgRenderer>
 
@@ -194,6 +195,7 @@ Spelling::Spelling(QWidget *mainWindow, const Services &services)
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setGeometry(Twips::rect(15, 450, 3480, 3465));
     Dir1->setFont(Fonts::sans(9));
+    Dir1->setIconSize(QSize(16, 16));
     connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         if (!m_syncing)
             m_folders->setPath(item->data(Qt::UserRole).toString());
@@ -232,7 +234,11 @@ void Spelling::Form_Load()
         m_services.keepOnTop->keepOnTop(this);
 
     // Drive and folder lists start where the process stands; the file list
-    // shows the program's own folder.
+    // shows the program's own folder. They are not paired yet, so their
+    // change handlers stay quiet.
+    const QSignalBlocker quietDrives(m_drives);
+    const QSignalBlocker quietFolders(m_folders);
+    const QSignalBlocker quietFiles(m_files);
     const QString here = QDir::currentPath();
     QString drive;
     for (const QString &d : m_drives->drives()) {

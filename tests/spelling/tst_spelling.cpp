@@ -6,6 +6,7 @@
 #include "platform/textlines.h"
 #include "platform/twips.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -258,6 +259,31 @@ private Q_SLOTS:
         QCOMPARE(files->count(), 1);
         QCOMPARE(files->item(0)->text(), QStringLiteral("other.zelm"));
         QVERIFY(!folders->findItems(QStringLiteral("inner"), Qt::MatchEndsWith).isEmpty());
+        close(w);
+    }
+
+    void drives()
+    {
+        const QString more = m_dir.filePath(QStringLiteral("more")) + QLatin1Char('/');
+        m_platform.files.fakeDrives = QStringList{QStringLiteral("/"), more, QStringLiteral("/no/such/drive/")};
+        QPointer<Spelling> w = openWindow();
+        m_platform.files.fakeDrives.clear();
+        auto *drives = member<QComboBox>(w, QStringLiteral("Drive1"));
+        QCOMPARE(drives->count(), 3);
+        const QString before = w->folderList().path();
+        const int shownBefore = drives->currentIndex();
+
+        // A drive that is not there leaves every list as it was.
+        Q_EMIT drives->activated(2);
+        QCOMPARE(drives->currentIndex(), shownBefore);
+        QCOMPARE(w->folderList().path(), before);
+
+        // A new drive moves the folder list, and the folder list the file list.
+        Q_EMIT drives->activated(1);
+        QCOMPARE(drives->currentIndex(), 1);
+        QCOMPARE(QDir(w->folderList().path()), QDir(more));
+        QCOMPARE(QDir(w->fileList().path()), QDir(more));
+        QCOMPARE(member<QListWidget>(w, QStringLiteral("File1"))->item(0)->text(), QStringLiteral("other.zelm"));
         close(w);
     }
 
