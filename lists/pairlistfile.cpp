@@ -1,0 +1,353 @@
+#include "pairlistfile.h"
+
+#include "platform/textlines.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+bool isPresentationForm(char16_t c)
+{
+    return (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+bool fail(QString *error, const QString &message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+// Byte for each character of the Arabic block, looked up once per run.
+struct ArabicBlock
+{
+    std::array<qint16, 256> bytes;
+    ArabicBlock()
+    {
+        for (int i = 0; i < 256; ++i)
+            bytes[i] = qint16(Cp1256::byteFor(char16_t(0x0600 + i)));
+    }
+};
+
+int byteFor(char16_t c)
+{
+    if (c < 0x80)
+        return c;
+    if (c >= 0x0600 && c <= 0x06FF) {
+        static const ArabicBlock block;
+        return block.bytes[c - 0x0600];
+    }
+    return Cp1256::byteFor(c);
+}
+
+// Character for each byte of the code page.
+struct ByteTable
+{
+    std::array<char16_t, 256> chars;
+    ByteTable()
+    {
+        QByteArray all(256, Qt::Uninitialized);
+        for (int i = 0; i < 256; ++i)
+            all[i] = char(i);
+        const QString text = Cp1256::decode(all);
+        for (int i = 0; i < 256; ++i)
+            chars[i] = text.at(i).unicode();
+    }
+};
+
+// Appends the code-page bytes of `text` (already folded) to `out`, which has
+// room for them.
+char *putEncoded(char *out, QStringView text)
+{
+    const qsizetype n = text.size();
+    const QChar *d = text.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = d[i].unicode();
+        if (c < 0x80) {
+            *out++ = char(c);
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < n && d[i + 1].isLowSurrogate())
+            ++i; // one character beyond the BMP, one '?'
+        const int b = byteFor(c);
+        *out++ = b < 0 ? '?' : char(b);
+    }
+    return out;
+}
+
+// Lines end at CR LF or at a lone CR; a lone LF stays part of the line.
+// Windows-1256 bytes are split and decoded in one pass.
+template <typename Sink>
+void forEachCp1256Line(const QByteArray &bytes, Sink &&sink)
+{
+    static const ByteTable table;
+    const auto *d = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    auto take = [&](qsizetype from, qsizetype to) {
+        QString line(to - from, Qt::Uninitialized);
+        char16_t *o = reinterpret_cast<char16_t *>(line.data());
+        for (qsizetype k = from; k < to; ++k)
+            *o++ = table.chars[d[k]];
+        return sink(std::move(line));
+    };
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (d[i] != '\r')
+            continue;
+        if (!take(start, i))
+            return;
+        if (i + 1 < n && d[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        take(start, n);
+}
+
+template <typename Sink>
+void forEachLine(const QString &text, Sink &&sink)
+{
+    const QChar *d = text.constData();
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (d[i] != u'\r')
+            continue;
+        if (!sink(QString(d + start, i - start)))
+            return;
+        if (i + 1 < n && d[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        sink(QString(d + start, n - start));
+}
+
+bool readDuration(const QString &line, int *index)
+{
+    bool ok = false;
+    const int value = line.trimmed().toInt(&ok);
+    if (!ok || value < 0 || value > 3)
+        return false;
+    *index = value;
+    return true;
+}
+
+}
+
+namespace PairListFile {
+
+QString foldPresentationForms(const QString &text)
+{
+    qsizetype first = 0;
+    while (first < text.size() && !isPresentationForm(text.at(first).unicode()))
+        ++first;
+    if (first == text.size())
+        return text;
+    QString out = text.left(first);
+    for (qsizetype i = first; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (isPresentationForm(c.unicode()) && c.decompositionTag() != QChar::NoDecomposition) {
+            // One level only, then recomposed: lam-alef with madda gives lam
+            // and alef-madda, which the code page has, not a bare madda sign.
+            out += QChar::decomposition(c.unicode()).normalized(QString::NormalizationForm_C);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QByteArray encodeText(const QString &text)
+{
+    const QString folded = foldPresentationForms(text);
+    QByteArray out(folded.size(), Qt::Uninitialized);
+    out.truncate(putEncoded(out.data(), folded) - out.data());
+    return out;
+}
+
+bool looksLikeUtf8(const QByteArray &bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    bool multiByte = false;
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int extra;
+        char32_t cp;
+        char32_t min;
+        if ((b & 0xE0) == 0xC0) {
+            extra = 1; cp = b & 0x1F; min = 0x80;
+        } else if ((b & 0xF0) == 0xE0) {
+            extra = 2; cp = b & 0x0F; min = 0x800;
+        } else if ((b & 0xF8) == 0xF0) {
+            extra = 3; cp = b & 0x07; min = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + extra >= n)
+            return false;
+        for (int k = 1; k <= extra; ++k) {
+            const unsigned char t = p[i + k];
+            if ((t & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (t & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        multiByte = true;
+        i += extra + 1;
+    }
+    return multiByte;
+}
+
+namespace {
+template <typename Sink>
+void forEachDecodedLine(const QByteArray &bytes, Sink &&sink)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        forEachLine(QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3), sink);
+    else if (looksLikeUtf8(bytes))
+        forEachLine(QString::fromUtf8(bytes), sink);
+    else
+        forEachCp1256Line(bytes, sink);
+}
+}
+
+QString decodeText(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    if (looksLikeUtf8(bytes))
+        return QString::fromUtf8(bytes);
+    return Cp1256::decode(bytes);
+}
+
+QByteArray encode(const PairList &list)
+{
+    QByteArray out;
+    qsizetype used = 0;
+    auto put = [&](const QString &line) {
+        const QString folded = foldPresentationForms(line);
+        // One byte per UTF-16 unit at most, then CR LF.
+        if (out.size() - used < folded.size() + 2)
+            out.resize(std::max(out.size() * 2, used + folded.size() + 2));
+        char *p = putEncoded(out.data() + used, folded);
+        *p++ = '\r';
+        *p++ = '\n';
+        used = p - out.data();
+    };
+    qsizetype estimate = 16;
+    for (const QString &line : list.pairs)
+        estimate += line.size() + 2;
+    out.resize(estimate);
+    for (const QString &field : list.header)
+        put(field);
+    if (list.duration >= 0 && list.duration <= 3)
+        put(QString::number(list.duration));
+    for (const QString &line : list.pairs)
+        put(line);
+    out.truncate(used);
+    return out;
+}
+
+bool write(const PairList &list, const QString &path, QString *error)
+{
+    const QByteArray bytes = encode(list);
+    QSaveFile file(path);
+    // Unbuffered: a buffered short write (disk full) can go unnoticed at commit.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(error, file.errorString());
+    if (file.write(bytes) != bytes.size() || file.size() != bytes.size()) {
+        QString message = file.errorString();
+        if (file.error() == QFileDevice::NoError)
+            message = QStringLiteral("The file could not be written completely.");
+        file.cancelWriting();
+        file.commit(); // removes the temporary file
+        return fail(error, message);
+    }
+    if (!file.commit())
+        return fail(error, file.errorString());
+    return true;
+}
+
+bool write(const PairListDocument &document, const QString &path, QString *error)
+{
+    return write(document.data(), path, error);
+}
+
+bool decode(const QByteArray &bytes, bool append, PairList &list, QString *error)
+{
+    PairList next = list;
+    if (!append)
+        next.pairs.clear();
+    for (QString &field : next.header)
+        field.clear();
+
+    qsizetype lineNumber = 0;
+    bool pairMode = false;
+    bool failed = false;
+    // The sink answers whether to go on: a bad duration line ends the reading.
+    forEachDecodedLine(bytes, [&](QString &&line) {
+        if (!pairMode && line.contains(u'*'))
+            pairMode = true;
+        if (!pairMode && lineNumber < 3) {
+            next.header[lineNumber] = std::move(line);
+        } else if (!pairMode && lineNumber == 3) {
+            failed = !readDuration(line, &next.duration);
+        } else {
+            next.pairs.append(std::move(line));
+        }
+        ++lineNumber;
+        return !failed;
+    });
+    if (failed)
+        return fail(error, QStringLiteral("Line 4 is not a duration from 0 to 3."));
+    next.loadedPairCount = double(pairMode && !next.header[PairList::Name].isEmpty()
+                                  ? lineNumber - 4 : lineNumber);
+    list = std::move(next);
+    return true;
+}
+
+bool read(const QString &path, bool append, PairList &list, QString *error)
+{
+    // Only a plain file: a folder fails, and a pipe or device would block.
+    const QFileInfo info(path);
+    if (!info.exists())
+        return fail(error, QStringLiteral("The file does not exist."));
+    if (!info.isFile())
+        return fail(error, QStringLiteral("Not a file."));
+    if (info.size() > maxFileSize)
+        return fail(error, QStringLiteral("The file is too large for a pair list."));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(error, file.errorString());
+    if (file.isSequential())
+        return fail(error, QStringLiteral("Not a file."));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fail(error, file.errorString());
+    if (bytes.size() > maxFileSize)
+        return fail(error, QStringLiteral("The file is too large for a pair list."));
+    return decode(bytes, append, list, error);
+}
+
+bool read(const QString &path, bool append, PairListDocument &document, QString *error)
+{
+    PairList list = document.data();
+    if (!read(path, append, list, error))
+        return false;
+    document.setData(list);
+    return true;
+}
+
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "pairlistdocument.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The ".zelm" file: three header lines, an optional duration digit, then one
+// pair line per entry; Windows-1256 with CR LF after every line.
+namespace PairListFile {
+
+// Files beyond this size are refused rather than read into memory.
+constexpr qint64 maxFileSize = 64 * 1024 * 1024;
+
+// The bytes the writer puts into a file.
+QByteArray encode(const PairList &list);
+
+// Writes through a temporary file in the same folder, so a failure leaves any
+// file already at `path` as it was and nothing else behind.
+bool write(const PairList &list, const QString &path, QString *error = nullptr);
+bool write(const PairListDocument &document, const QString &path, QString *error = nullptr);
+
+// Reads `bytes` into `list` as the reader orders it: without `append` the pairs
+// are replaced. On failure `list` is left exactly as it was.
+bool decode(const QByteArray &bytes, bool append, PairList &list, QString *error = nullptr);
+
+// Reads the file at `path`; on failure the list or document is left untouched.
+bool read(const QString &path, bool append, PairList &list, QString *error = nullptr);
+bool read(const QString &path, bool append, PairListDocument &document, QString *error = nullptr);
+
+// Text encoding of the files. Arabic presentation forms (ligatures pasted
+// from PDF files) are written as their ordinary letters; whatever the code
+// page still lacks becomes '?'.
+QString foldPresentationForms(const QString &text);
+QByteArray encodeText(const QString &text);
+// Windows-1256, unless the bytes start with a UTF-8 byte-order mark or are
+// valid UTF-8 holding multi-byte sequences.
+QString decodeText(const QByteArray &bytes);
+bool looksLikeUtf8(const QByteArray &bytes);
+
+}
