@@ -40,6 +40,8 @@ void fitText(QLabel *label, const QString &text, const QFont &base, double small
     while (f.pointSizeF() > smallest && QFontMetrics(f).horizontalAdvance(text) > room)
         f.setPointSizeF(f.pointSizeF() - 0.5);
     label->setFont(f);
+    // Still too long at the smallest size: let it take a second line.
+    label->setWordWrap(QFontMetrics(f).horizontalAdvance(text) > room);
     label->setLayoutDirection(Fonts::directionOf(text));
     label->setText(text);
 }
@@ -177,8 +179,8 @@ QPoint wholeTwips(const QPointF &pos)
 
 }
 
-Gra::Gra(QWidget *mainWindow, const Services &services, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+Gra::Gra(QWidget *mainWindow, const Services &services)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_mainWindow(mainWindow)
     , m_services(services)
     , m_exercise(*services.programFolder, *services.random)

@@ -18,12 +18,13 @@ class WordTile;
 // a panel to choose a sentence file, and the question page where the words
 // of the answer are dragged onto the sentence line.
 // While it is open the main window is disabled; closing enables it again.
-// It deletes itself when closed.
+// It deletes itself when closed. It has no parent, so that disabling the main
+// window leaves it usable.
 class Gra : public QWidget
 {
     Q_OBJECT
 public:
-    Gra(QWidget *mainWindow, const Services &services, QWidget *parent = nullptr);
+    Gra(QWidget *mainWindow, const Services &services);
     ~Gra() override;
 
     const SentenceExercise &exercise() const { return m_exercise; }

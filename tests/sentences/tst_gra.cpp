@@ -34,6 +34,8 @@ private Q_SLOTS:
     void clearSentence();
     void otherDropsRefused();
     void tileStartsDragOnPress();
+    void longTextsFit_data();
+    void longTextsFit();
     void openProblems_data();
     void openProblems();
     void panelAgainKeepsCounts();
@@ -345,6 +347,30 @@ void tst_Gra::tileStartsDragOnPress()
     QCOMPARE(WordTile::tileOf(drags.first()->mimeData()), 3);
     // Nothing a text field would take.
     QVERIFY(!drags.first()->mimeData()->hasText());
+}
+
+void tst_Gra::longTextsFit_data()
+{
+    QTest::addColumn<int>("repeats");
+    QTest::newRow("a little too long") << 6;
+    QTest::newRow("far too long") << 14;
+}
+
+void tst_Gra::longTextsFit()
+{
+    QFETCH(int, repeats);
+    write("long.txt", "Where " + QByteArray("and when ").repeated(repeats) + "? \r\nGo . \r\n");
+    open("long.txt");
+    auto *question = child<QLabel>("Label1");
+    const QFontMetrics fm(question->font());
+    const QString text = question->text();
+    QVERIFY(text.size() > 50);
+    if (question->wordWrap()) {
+        const QRect needed = fm.boundingRect(question->contentsRect(), Qt::TextWordWrap | Qt::AlignCenter, text);
+        QVERIFY(needed.height() <= question->contentsRect().height());
+    } else {
+        QVERIFY(fm.horizontalAdvance(text) <= question->contentsRect().width());
+    }
 }
 
 void tst_Gra::openProblems_data()
