@@ -287,6 +287,9 @@ Gra::Gra(QWidget *mainWindow, const Services &services)
         OpenFile_Click();
     });
     connect(m_fileList, &FileList::changed, this, &Gra::showFileNames);
+    // Without a parent it would outlive the main window.
+    if (mainWindow)
+        connect(mainWindow, &QObject::destroyed, this, &QWidget::close);
 
     Form_Load();
 }

@@ -65,7 +65,9 @@ int main(int argc, char **argv)
           "Unit1\r\n\r\nWhat is he ? \r\nHe is a teacher . \r\nWhere do you live ? \r\nI live in a small town . \r\n");
     write(dir, QString::fromUtf8("الدرس الثاني.txt"),
           QString::fromUtf8("ما عمل أبيك؟ \r\nMy father is a doctor . \r\n"));
-    write(dir, "questions.TXT", "Is it a cat ? \r\nYes , it is . \r\n");
+    write(dir, "questions.TXT",
+          "Which of the children in the garden behind the old school was playing football with his brothers yesterday afternoon ? \r\n"
+          "The tall boy with the red shirt and the blue cap was playing football with his three brothers in the garden . \r\n");
 
     FakePlatform fakes;
     fakes.programFolder.folder = dir.path();
@@ -113,5 +115,11 @@ int main(int argc, char **argv)
     save(gra, out, "sentences_panel_again.png");
     gra->findChild<QPushButton *>("OpenFile")->click();
     save(gra, out, "sentences_english.png");
+
+    // A long question and an answer longer than the tray.
+    gra->findChild<QPushButton *>("Command1")->click();
+    list->setCurrentItem(list->findItems("questions.TXT", Qt::MatchExactly).value(0));
+    gra->findChild<QPushButton *>("OpenFile")->click();
+    save(gra, out, "sentences_long.png");
     return gra->exercise().rightCount() == 1 ? 0 : 1;
 }

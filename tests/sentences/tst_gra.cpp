@@ -41,6 +41,7 @@ private Q_SLOTS:
     void panelAgainKeepsCounts();
     void closeHotSpot();
     void closingAnyWayEnablesMain();
+    void closesWithMainWindow();
     void draggingWindowAndPanel_data();
     void draggingWindowAndPanel();
 
@@ -457,6 +458,16 @@ void tst_Gra::closingAnyWayEnablesMain()
     QVERIFY(!m_main->isEnabled());
     m_gra->close();
     QVERIFY(m_main->isEnabled());
+}
+
+void tst_Gra::closesWithMainWindow()
+{
+    m_gra = new Gra(m_main.data(), m_platform->services());
+    m_gra->show();
+    m_main.reset();
+    QVERIFY(!m_gra->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_gra.isNull());
 }
 
 void tst_Gra::draggingWindowAndPanel_data()
