@@ -18,11 +18,11 @@
 #include <QTest>
 
 // Set ZELM_SHOTS to a folder to keep pictures of the window.
-static void shoot(QWidget *w, const char *name)
+static void shoot(QWidget *w, const QString &name)
 {
     const QByteArray folder = qgetenv("ZELM_SHOTS");
     if (!folder.isEmpty())
-        w->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QLatin1String(name)));
+        w->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(name));
 }
 
 class TestSpelling : public QObject
@@ -81,6 +81,10 @@ private Q_SLOTS:
                                  QStringLiteral("1"), u"apple * تفاحة"_qs, u"banana * موز"_qs,
                                  u"watermelon * بطيخ"_qs}));
         f.close();
+        QFile longer(m_dir.filePath(QStringLiteral("long.zelm")));
+        QVERIFY(longer.open(QIODevice::WriteOnly));
+        longer.write(TextLines::join({u"ice cream sandwich * شطيرة آيس كريم"_qs}));
+        longer.close();
         QFile notes(m_dir.filePath(QStringLiteral("notes.txt")));
         QVERIFY(notes.open(QIODevice::WriteOnly));
         QFile empty(m_dir.filePath(QStringLiteral("empty.zelm")));
@@ -113,9 +117,9 @@ private Q_SLOTS:
             QVERIFY2(hit == panel || panel->isAncestorOf(hit), covered);
         }
         QCOMPARE(w->fileList().path(), m_dir.path());
-        QCOMPARE(member<QListWidget>(w, QStringLiteral("File1"))->count(), 2); // the .zelm files only
+        QCOMPARE(member<QListWidget>(w, QStringLiteral("File1"))->count(), 3); // the .zelm files only
         QVERIFY(!tile(w, 1)->isVisible());
-        shoot(w, "spelling_panel.png");
+        shoot(w, QStringLiteral("spelling_panel.png"));
         close(w);
         QVERIFY(!w);
         QVERIFY(m_main.isEnabled());
@@ -179,7 +183,7 @@ private Q_SLOTS:
         auto *hint = member<FittedText>(w, QStringLiteral("Label4"));
         QVERIFY(hint->isVisible());
         QCOMPARE(hint->text(), QStringLiteral("wa"));
-        shoot(w, "spelling_hint.png");
+        shoot(w, QStringLiteral("spelling_hint.png"));
         QTest::mouseClick(hint, Qt::LeftButton);
         QVERIFY(!hint->isVisible());
 
@@ -191,7 +195,7 @@ private Q_SLOTS:
         QVERIFY(!member<QWidget>(w, QStringLiteral("Command15"))->isEnabled());
         for (int k = 1; k <= 10; ++k)
             QVERIFY(!tile(w, k)->isEnabled());
-        shoot(w, "spelling_won.png");
+        shoot(w, QStringLiteral("spelling_won.png"));
 
         // The next word; the folder button brings the panel back.
         QTest::mouseClick(member<QPushButton>(w, QStringLiteral("Command14")), Qt::LeftButton);
@@ -199,6 +203,28 @@ private Q_SLOTS:
         QCOMPARE(answer->text(), QString());
         QTest::mouseClick(member<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
         QVERIFY(member<QWidget>(w, QStringLiteral("Picture1"))->isVisible());
+        close(w);
+    }
+
+    void eighteenLettersWithSpaces()
+    {
+        QPointer<Spelling> w = openWindow();
+        m_platform.random.values.clear();
+        doubleClickFile(w, QStringLiteral("long.zelm"));
+        QCOMPARE(member<FittedText>(w, QStringLiteral("Word1"))->text(), u"شطيرة آيس كريم"_qs);
+        int spaces = 0;
+        for (int k = 1; k <= 18; ++k) {
+            QVERIFY(tile(w, k)->isVisible());
+            if (w->round().tile(k).letter == QLatin1String(" ")) {
+                ++spaces;
+                QVERIFY(!tile(w, k)->text().trimmed().isEmpty()); // a space tile is not blank
+            }
+        }
+        QCOMPARE(spaces, 2);
+        for (int k = 1; k <= 18; ++k)
+            QTest::mouseClick(tile(w, k), Qt::LeftButton);
+        QCOMPARE(member<FittedText>(w, QStringLiteral("Label3"))->text(), w->round().scrambledLetters().join(QString()));
+        shoot(w, QStringLiteral("spelling_long.png"));
         close(w);
     }
 
@@ -309,6 +335,8 @@ private Q_SLOTS:
         QVERIFY2(ink.width() <= box->width() && ink.height() <= box->height(),
                  qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(ink.width()).arg(ink.height()).arg(box->width()).arg(box->height())));
         QVERIFY(box->fittedFont().pointSizeF() >= 8);
+        box->show();
+        shoot(box, QStringLiteral("spelling_fit_%1.png").arg(QLatin1String(QTest::currentDataTag())));
         close(w);
     }
 
