@@ -1,0 +1,257 @@
+#include "matchwidgets.h"
+
+#include "platform/fonts.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionButton>
+#include <QSvgRenderer>
+
+namespace MatchWidgets {
+
+SvgPainter::~SvgPainter()
+{
+    delete m_renderer;
+}
+
+void SvgPainter::setSource(const QString &path)
+{
+    if (path == m_path)
+        return;
+    m_path = path;
+    delete m_renderer;
+    m_renderer = path.isEmpty() ? nullptr : new QSvgRenderer(path);
+    if (m_renderer && m_keepAspect)
+        m_renderer->setAspectRatioMode(Qt::KeepAspectRatio);
+}
+
+void SvgPainter::paint(QPainter &p, const QRectF &rect)
+{
+    // A missing picture draws nothing.
+    if (m_renderer && m_renderer->isValid())
+        m_renderer->render(&p, rect);
+}
+
+Board::Board(QWidget *parent)
+    : QWidget(parent)
+{
+    m_svg.setSource(QStringLiteral(":/pictures/board.svg"));
+}
+
+void Board::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    m_svg.paint(p, rect());
+}
+
+Picture::Picture(const QString &path, Look look, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_svg(true)
+    , m_look(look)
+{
+    m_svg.setSource(path);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(look == Svg ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+void Picture::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (m_look == StartButton) {
+        QStyleOptionButton opt;
+        opt.initFrom(this);
+        if (isDown())
+            opt.state |= QStyle::State_Sunken;
+        style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
+        // A play arrow in the middle.
+        const QRectF r = rect();
+        const double h = r.height() * 0.5;
+        const QPointF c = r.center();
+        QPainterPath arrow;
+        arrow.moveTo(c.x() - h * 0.4, c.y() - h / 2);
+        arrow.lineTo(c.x() + h * 0.55, c.y());
+        arrow.lineTo(c.x() - h * 0.4, c.y() + h / 2);
+        arrow.closeSubpath();
+        p.fillPath(arrow, isEnabled() ? QColor(40, 130, 60) : palette().color(QPalette::Disabled, QPalette::ButtonText));
+        return;
+    }
+    if (m_look == CloseSpot) {
+        QPen pen(palette().color(QPalette::WindowText), 1.6);
+        p.setPen(pen);
+        const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
+        p.drawLine(r.topLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomLeft());
+    } else {
+        m_svg.paint(p, rect());
+    }
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+}
+
+WordTile::WordTile(QWidget *parent)
+    : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setFont(Fonts::sans(14.25, true));
+}
+
+void WordTile::setWord(const QString &word)
+{
+    if (word == text())
+        return;
+    setText(word);
+    setLayoutDirection(Fonts::directionOf(word));
+    update();
+}
+
+void WordTile::setHighlighted(bool on)
+{
+    if (on == m_highlighted)
+        return;
+    m_highlighted = on;
+    update();
+}
+
+void WordTile::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    const QColor face = m_highlighted ? highlightColour() : palette().color(QPalette::Button);
+    p.setPen(QPen(palette().color(QPalette::Mid), 1.5));
+    p.setBrush(isDown() ? face.darker(110) : face);
+    p.drawRoundedRect(r, 6, 6);
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 5, 5);
+    }
+
+    // Long phrases wrap, and shrink until they fit the tile.
+    const QString word = text().trimmed();
+    const QRect area = rect().adjusted(8, 3, -8, -3);
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    QFont f = font();
+    for (int i = 0; i < 12; ++i) {
+        const QRect need = QFontMetrics(f).boundingRect(area, flags, word);
+        if (need.width() <= area.width() && need.height() <= area.height())
+            break;
+        f.setPointSizeF(f.pointSizeF() * 0.9);
+    }
+    p.setFont(f);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(area, flags, word);
+}
+
+CoverTile::CoverTile(QWidget *parent)
+    : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void CoverTile::setPicture(const QString &path)
+{
+    if (path == m_svg.source())
+        return;
+    m_svg.setSource(path);
+    update();
+}
+
+void CoverTile::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    m_svg.paint(p, rect());
+    if (isDown())
+        p.fillRect(rect(), QColor(0, 0, 0, 40));
+    if (!isEnabled())
+        p.fillRect(rect(), QColor(128, 128, 128, 70));
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 3));
+        p.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 6, 6);
+    }
+}
+
+Dial::Dial(QWidget *parent)
+    : QWidget(parent)
+    , m_svg(true)
+{
+}
+
+void Dial::showPicture(const QString &path)
+{
+    if (!m_showingFrame && path == m_svg.source())
+        return;
+    m_showingFrame = false;
+    m_frame = QImage();
+    m_svg.setSource(path);
+    update();
+}
+
+void Dial::showFrame(const QImage &frame)
+{
+    m_showingFrame = true;
+    m_frame = frame;
+    update();
+}
+
+void Dial::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!m_showingFrame) {
+        m_svg.paint(p, rect());
+        return;
+    }
+    if (m_frame.isNull())
+        return;
+    const QSizeF size = QSizeF(m_frame.size()).scaled(QSizeF(this->size()), Qt::KeepAspectRatio);
+    QRectF target(QPointF(0, 0), size);
+    target.moveCenter(QRectF(rect()).center());
+    p.drawImage(target, m_frame);
+}
+
+ClickLabel::ClickLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        Q_EMIT clicked();
+    QLabel::mouseReleaseEvent(e);
+}
+
+void ClickLabel::mouseMoveEvent(QMouseEvent *e)
+{
+    Q_EMIT hovered();
+    QLabel::mouseMoveEvent(e);
+}
+
+void ClickLabel::enterEvent(QEnterEvent *e)
+{
+    Q_EMIT hovered();
+    QLabel::enterEvent(e);
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        Q_EMIT clicked();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+}

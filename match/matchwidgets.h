@@ -1,0 +1,133 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+
+class QSvgRenderer;
+
+// The drawn controls of the match game's regions.
+namespace MatchWidgets {
+
+// An SVG picture drawn into its whole rectangle.
+class SvgPainter
+{
+public:
+    explicit SvgPainter(bool keepAspect = false) : m_keepAspect(keepAspect) {}
+    ~SvgPainter();
+    void setSource(const QString &path);
+    QString source() const { return m_path; }
+    void paint(QPainter &p, const QRectF &rect);
+
+private:
+    QSvgRenderer *m_renderer = nullptr;
+    QString m_path;
+    bool m_keepAspect;
+};
+
+// The board, Picture1.
+class Board : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Board(QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    SvgPainter m_svg;
+};
+
+// A clickable picture: icons, tokens, the start button, hot spots.
+class Picture : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    enum Look { Svg, StartButton, CloseSpot };
+    Picture(const QString &path, Look look, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    SvgPainter m_svg;
+    Look m_look;
+};
+
+// The word of one place, face coloured or highlighted.
+class WordTile : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    explicit WordTile(QWidget *parent);
+    void setWord(const QString &word);
+    void setHighlighted(bool on);
+    bool highlighted() const { return m_highlighted; }
+    static QColor highlightColour() { return QColor(192, 255, 192); }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    bool m_highlighted = false;
+};
+
+// The cover above a word; it never carries the word itself.
+class CoverTile : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    explicit CoverTile(QWidget *parent);
+    void setPicture(const QString &path);
+    QString picture() const { return m_svg.source(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    SvgPainter m_svg;
+};
+
+// The countdown dial ImTimer: a clip frame or one of two pictures.
+class Dial : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Dial(QWidget *parent);
+    void showPicture(const QString &path);
+    void showFrame(const QImage &frame);
+    // The SVG shown, or empty while a frame is shown.
+    QString picture() const { return m_showingFrame ? QString() : m_svg.source(); }
+    QImage frame() const { return m_showingFrame ? m_frame : QImage(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    SvgPainter m_svg;
+    QImage m_frame;
+    bool m_showingFrame = false;
+};
+
+// A label of the Label7 array: reports hovers and clicks, and can be
+// reached and pressed with the keyboard.
+class ClickLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget *parent);
+
+Q_SIGNALS:
+    void clicked();
+    void hovered();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void enterEvent(QEnterEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+};
+
+}

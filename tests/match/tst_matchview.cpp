@@ -1,0 +1,266 @@
+#include "match/matchgame.h"
+#include "match/matchview.h"
+#include "match/pairsource.h"
+#include "platform/fakes/fakeplatform.h"
+#include "platform/interfacelanguage.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QStringList tenPairs()
+{
+    return {QStringLiteral("cat * قطة"), QStringLiteral("dog * كلب"), QStringLiteral("sun * شمس"),
+            QStringLiteral("moon * قمر"), QStringLiteral("tree * شجرة"), QStringLiteral("book * كتاب"),
+            QStringLiteral("door * باب"), QStringLiteral("milk * حليب"), QStringLiteral("fish * سمكة"),
+            QStringLiteral("bird * طائر")};
+}
+
+struct Window
+{
+    Window()
+    {
+        form.resize(933, 703);
+        game = std::make_unique<MatchGame>(platform.services(), language, pairs);
+        view = new MatchView(&form, *game, platform.services(), language);
+        form.show();
+    }
+
+    // Places in order: place 2j holds the right half of pair j, 2j + 1 its left half.
+    void deal(const QStringList &lines, int duration = 2)
+    {
+        pairs.lines = lines;
+        pairs.count = lines.size();
+        pairs.duration = duration;
+        const int n = lines.size() > 8 ? 16 : lines.size() > 6 ? 12 : lines.size() > 4 ? 8 : 4;
+        for (int r = 0; r < n; ++r)
+            platform.random.values.enqueue((r + 0.5) / n);
+        platform.random.values.enqueue(0.0);
+        QTest::mouseClick(view->startButton(), Qt::LeftButton);
+    }
+
+    // What the learner sees at a place: its cover when covered, else its word.
+    QAbstractButton *visibleAt(int place)
+    {
+        QAbstractButton *cover = view->coverTile(place);
+        return cover->isVisible() ? cover : view->wordTile(place);
+    }
+
+    FakePlatform platform;
+    FixedLanguage language;
+    SimplePairSource pairs;
+    QWidget form;
+    std::unique_ptr<MatchGame> game;
+    MatchView *view = nullptr;
+};
+
+}
+
+class tst_MatchView : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void startsAsTheWindowShowsIt();
+    void wholeGameByClicking();
+    void coveredWordsStayHidden();
+    void keyboardPlays();
+    void timersFollowTheGame();
+    void gameBarLabelsAndOptions();
+    void mistakesAndPortfolioPanel();
+};
+
+void tst_MatchView::startsAsTheWindowShowsIt()
+{
+    Window w;
+    QVERIFY(!w.view->board()->isVisible());
+    QVERIFY(!w.view->startButton()->isVisible());
+    QVERIFY(!w.view->label7(7)->isVisible());
+    QVERIFY(w.view->label7(8)->isVisible() && w.view->label7(9)->isVisible());
+    QVERIFY(w.view->check3()->isVisible() && w.view->check5()->isVisible());
+    QVERIFY(!w.view->image13(0)->isVisible() && !w.view->image13(1)->isVisible());
+    QVERIFY(!w.view->picture5()->isVisible() && !w.view->picture6()->isVisible());
+    QVERIFY(!w.view->frame2()->isVisible());
+    QCOMPARE(w.view->triesLabel()->text(), QStringLiteral("0"));
+    QCOMPARE(w.view->correctLabel()->text(), QStringLiteral("0"));
+    QCOMPARE(w.view->triesLabel()->toolTip(), QStringLiteral("عدد المحاولات الخاطئة"));
+    QCOMPARE(w.view->correctLabel()->toolTip(), QStringLiteral("عدد المحاولات الصحيحة"));
+    QCOMPARE(w.view->board()->geometry(), QRect(7, 70, 695, 579));
+    QCOMPARE(w.view->gameBar()->geometry(), QRect(104, 644, 490, 49));
+    QCOMPARE(w.view->dial()->geometry(), QRect(724, 28, 185, 188));
+    QCOMPARE(w.view->frame2()->geometry(), QRect(704, 337, 229, 288));
+    QCOMPARE(w.view->infoLabel()->geometry(), QRect(718, 311, 205, 56));
+
+    w.view->languageChanged();
+    QCOMPARE(w.view->infoLabel()->text(), QStringLiteral("مرحبا"));
+    w.language.english = true;
+    w.view->languageChanged();
+    QCOMPARE(w.view->infoLabel()->text(), QStringLiteral("Hi"));
+}
+
+void tst_MatchView::wholeGameByClicking()
+{
+    Window w;
+    w.game->setStartButtonShown(true);
+    QVERIFY(w.view->startButton()->isVisible());
+    w.deal(tenPairs());
+
+    QVERIFY(w.view->board()->isVisible());
+    QCOMPARE(w.game->placeCount(), 16);
+    for (int i = 0; i < 16; ++i) {
+        QVERIFY(w.view->coverTile(i)->isVisible());
+        QCOMPARE(w.view->coverTile(i)->geometry(), w.view->wordTile(i)->geometry());
+    }
+    QCOMPARE(w.view->coverTile(0)->geometry(), QRect(10, 8, 333, 64));
+    QCOMPARE(w.view->coverTile(3)->geometry(), QRect(351, 79, 333, 64));
+    QCOMPARE(w.view->coverTile(15)->geometry(), QRect(351, 503, 333, 64));
+
+    // One wrong try first, then every pair.
+    QTest::mouseClick(w.visibleAt(1), Qt::LeftButton);
+    QTest::mouseClick(w.visibleAt(2), Qt::LeftButton);
+    QCOMPARE(w.view->triesLabel()->text(), QStringLiteral("1"));
+    QVERIFY(w.view->wordTile(1)->isVisible() && w.view->wordTile(2)->isVisible());
+    for (int j = 0; j < 8; ++j) {
+        QTest::mouseClick(w.visibleAt(2 * j + 1), Qt::LeftButton);
+        QVERIFY(w.view->wordTile(2 * j + 1)->isVisible());
+        QCOMPARE(w.view->wordTile(2 * j + 1)->text(), w.game->List2().at(j));
+        QTest::mouseClick(w.visibleAt(2 * j), Qt::LeftButton);
+        QVERIFY(!w.view->wordTile(2 * j)->isVisible() && !w.view->coverTile(2 * j)->isVisible());
+        QVERIFY(!w.view->wordTile(2 * j + 1)->isVisible());
+        QCOMPARE(w.view->correctLabel()->text(), QString::number(j + 1));
+    }
+    w.game->Timer2_Timer();
+    QVERIFY(w.view->startButton()->isVisible());
+    QCOMPARE(w.game->dial(), MatchGame::DialTick);
+
+    QStringList expected = {QStringLiteral("Flip.WAV"), QStringLiteral("Flip.WAV")};
+    for (int j = 0; j < 8; ++j)
+        expected << QStringLiteral("Flip.WAV") << QStringLiteral("Right.WAV");
+    expected << QStringLiteral("win.WAV");
+    QStringList asked = w.platform.sound.names();
+    asked.removeAll(QStringLiteral("fa_defau.wav"));
+    QCOMPARE(asked, expected);
+}
+
+void tst_MatchView::coveredWordsStayHidden()
+{
+    Window w;
+    w.deal(tenPairs().mid(0, 4));
+    for (int i = 0; i < 4; ++i) {
+        QAbstractButton *cover = w.view->coverTile(i);
+        QVERIFY(!w.view->wordTile(i)->isVisible());
+        QVERIFY(w.view->wordTile(i)->text().isEmpty());
+        QVERIFY(cover->text().isEmpty());
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(cover);
+        QVERIFY(a);
+        const QString name = a->text(QAccessible::Name);
+        QVERIFY(!name.isEmpty());
+        for (const QString &line : tenPairs().mid(0, 4))
+            for (const QString &half : line.split(QLatin1Char('*')))
+                QVERIFY(!name.contains(half.trimmed()));
+    }
+    // Uncovered, the tile carries its word and its direction.
+    QTest::mouseClick(w.visibleAt(0), Qt::LeftButton);
+    QCOMPARE(w.view->wordTile(0)->text(), QStringLiteral(" قطة"));
+    QCOMPARE(w.view->wordTile(0)->layoutDirection(), Qt::RightToLeft);
+    QTest::mouseClick(w.visibleAt(3), Qt::LeftButton);
+    QCOMPARE(w.view->wordTile(3)->layoutDirection(), Qt::LeftToRight);
+}
+
+void tst_MatchView::keyboardPlays()
+{
+    Window w;
+    w.form.activateWindow();
+    w.deal(tenPairs().mid(0, 4));
+    w.view->coverTile(1)->setFocus();
+    QTest::keyClick(w.view->coverTile(1), Qt::Key_Space);
+    QCOMPARE(w.game->Choice1(), QStringLiteral("cat "));
+    // Focus stays on the place just uncovered.
+    QCOMPARE(w.form.focusWidget(), w.view->wordTile(1));
+    w.view->coverTile(0)->setFocus();
+    QTest::keyClick(w.view->coverTile(0), Qt::Key_Space);
+    QCOMPARE(w.game->CorrectL(), 1);
+}
+
+void tst_MatchView::timersFollowTheGame()
+{
+    Window w;
+    for (int t = 0; t < 3; ++t)
+        QVERIFY(!w.view->timer(t)->isActive());
+    w.deal(tenPairs().mid(0, 4));
+    QVERIFY(w.view->timer(MatchGame::SlowTimer)->isActive());
+    QCOMPARE(w.view->timer(MatchGame::SlowTimer)->interval(), 250);
+    QVERIFY(w.view->timer(MatchGame::CountdownTimer)->isActive());
+    QCOMPARE(w.view->timer(MatchGame::CountdownTimer)->interval(), 1000);
+    QTest::mouseClick(w.visibleAt(0), Qt::LeftButton);
+    QVERIFY(!w.view->timer(MatchGame::SlowTimer)->isActive());
+    QTest::mouseClick(w.visibleAt(3), Qt::LeftButton);
+    QCOMPARE(w.view->timer(MatchGame::SlowTimer)->interval(), 1000);
+    QCOMPARE(w.view->timer(MatchGame::FastTimer)->interval(), 100);
+    QVERIFY(w.view->timer(MatchGame::FastTimer)->isActive());
+}
+
+void tst_MatchView::gameBarLabelsAndOptions()
+{
+    Window w;
+    QSignalSpy clicks(w.view, &MatchView::label7Clicked);
+    QTest::mouseClick(w.view->label7(9), Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.at(0).at(0).toInt(), 9);
+    QCOMPARE(w.game->Check5(), 0); // the main window forwards the click
+
+    w.game->Label7_Click(9);
+    QVERIFY(w.view->check5()->isChecked());
+    QVERIFY(w.view->image13(1)->isVisible());
+    QTest::mouseClick(w.view->check3(), Qt::LeftButton);
+    QCOMPARE(w.game->Check3(), 1);
+    QVERIFY(w.view->check3()->isChecked());
+    QTest::mouseClick(w.view->check3(), Qt::LeftButton);
+    QCOMPARE(w.game->Check3(), 0);
+    QVERIFY(!w.view->check3()->isChecked());
+
+    w.view->setLabel7Caption(8, QStringLiteral("Do not Cover Words"));
+    QCOMPARE(w.view->label7(8)->text(), QStringLiteral("Do not Cover Words"));
+    QCOMPARE(w.view->label7(8)->layoutDirection(), Qt::LeftToRight);
+    QVERIFY(!w.view->label7(3));
+}
+
+void tst_MatchView::mistakesAndPortfolioPanel()
+{
+    Window w;
+    w.deal(tenPairs().mid(0, 4));
+    QTest::mouseClick(w.visibleAt(0), Qt::LeftButton);
+    QTest::mouseClick(w.visibleAt(3), Qt::LeftButton);
+    w.view->showFrame2(true);
+    QVERIFY(w.view->frame2()->isVisible());
+    QVERIFY(w.view->list5()->isVisible() && !w.view->list4()->isVisible());
+    QCOMPARE(w.view->list5()->count(), 1);
+    QCOMPARE(w.view->list5()->item(0)->text(), QStringLiteral("dog "));
+    QCOMPARE(w.view->text4()->text(), QStringLiteral("الاسم"));
+    w.view->showFrame2(false);
+    QVERIFY(!w.view->list5()->isVisible() && w.view->list4()->isVisible());
+
+    QTest::keyClicks(w.view->text4(), QStringLiteral("x"));
+    QCOMPARE(w.game->Text4(), QStringLiteral("الاسمx"));
+    w.game->Command5_Click();
+    QVERIFY(w.view->text4()->text().isEmpty());
+    QCOMPARE(w.view->list5()->count(), 0);
+    QVERIFY(!w.view->coverTile(1)->isEnabled());
+
+    QSignalSpy closed(w.view, &MatchView::frame2Closed);
+    QTest::mouseClick(w.view->frame2()->findChild<QWidget *>(QStringLiteral("Image9")), Qt::LeftButton);
+    QVERIFY(!w.view->frame2()->isVisible());
+    QCOMPARE(closed.count(), 1);
+}
+
+QTEST_MAIN(tst_MatchView)
+#include "tst_matchview.moc"
