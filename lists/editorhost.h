@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// What the editor needs of the main window. The main window implements it;
+// tests use a fake.
+class EditorHost
+{
+public:
+    virtual ~EditorHost() = default;
+
+    // The start button of a game and the uncover-words label of the game bar.
+    virtual void hideStartButton() = 0;
+    virtual void hideAboutPanel() = 0;
+    virtual void hideBoard() = 0;
+    virtual void setMainWindowEnabled(bool enabled) = 0;
+    // Sets the countdown stop flag.
+    virtual void stopCountdown() = 0;
+    // Disables every tile of the board.
+    virtual void disableTiles() = 0;
+    // Shows the file browser without blocking: for saving with the save banner
+    // and `fileName` in its file-name entry, for opening without the banner.
+    virtual void showBrowserForSaving(const QString &fileName) = 0;
+    virtual void showBrowserForOpening() = 0;
+};

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "platform/services.h"
+
+#include <QObject>
+#include <QString>
+
+class EditorHost;
+class InterfaceLanguage;
+class PairListDocument;
+
+// The editor panel's logic: the entry boxes, the selected entry, the switches,
+// the commands, and the save and load routines the file browser starts. The
+// pair list itself lives in the document.
+class PairListEditor : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Box { Left, Right };
+
+    struct SaveResult
+    {
+        enum Status {
+            EmptyName, // answered with a message; the browser stays open
+            Declined,  // the replace question was not answered OK
+            Saved,     // written; refresh the browser's list, empty its entry, close it
+            Failed,    // not written, already reported; the old file is intact
+        };
+        Status status;
+        // The name the file has or would have, ".zelm" included; after a
+        // declined replace the browser's pattern shows it.
+        QString fileName;
+    };
+    enum class LoadResult {
+        NoSelection, // duration 0, count 0; the browser stays open
+        Loaded,      // close the browser
+        Failed,      // nothing changed, already reported; the browser stays open
+    };
+
+    PairListEditor(PairListDocument &document, EditorHost &host, const Services &services,
+                   InterfaceLanguage &language, QObject *parent = nullptr);
+
+    PairListDocument &document() const { return m_document; }
+
+    // --- state shown by the panel
+    bool isPanelVisible() const { return m_panelVisible; }
+    QString leftText() const { return m_left; }
+    QString rightText() const { return m_right; }
+    void setLeftText(const QString &text);
+    void setRightText(const QString &text);
+    int selectedIndex() const { return m_selected; }
+    void setSelectedIndex(int index);
+
+    // The switches. Each change of state runs its action, whoever made it.
+    bool openMode() const { return m_openMode; }     // Check1
+    bool saveMode() const { return m_saveMode; }     // Check6
+    bool appendMode() const { return m_appendMode; } // Check7
+    bool englishLayout() const { return m_englishLayout; } // Check9
+    bool arabicLayout() const { return m_arabicLayout; }   // Check4
+    void setOpenMode(bool on);
+    void setSaveMode(bool on);
+    void setAppendMode(bool on);
+    void setEnglishLayout(bool on);
+    void setArabicLayout(bool on);
+
+    // --- commands
+    void startNewList();    // the menu's create-or-edit command
+    void openPanel();       // the menu panel's editor button
+    void closePanel();      // Command6
+    void addPair();         // Go
+    void enterInLeftBox();  // Enter in Text1
+    void enterInRightBox(); // Enter in Text2
+    void leftBoxFocused();  // Text1 gains the focus
+    void rightBoxFocused(); // Text2 gains the focus
+    void editSelected();    // Command8, SaveList double click
+    void emptyList();       // NewFile
+
+    // --- the routines the browser's confirm action starts
+    // `folder` is the browser's current folder, `typedName` its file-name entry.
+    SaveResult Save(const QString &folder, const QString &typedName);
+    // `selectedFile` is the name selected in the browser's file list, or empty.
+    LoadResult LoadFile(const QString &folder, const QString &selectedFile);
+
+    static QString fileNameFor(const QString &typedName);
+    static QString pathIn(const QString &folder, const QString &fileName);
+
+Q_SIGNALS:
+    void panelVisibleChanged(bool visible);
+    void leftTextChanged(const QString &text);
+    void rightTextChanged(const QString &text);
+    void selectedIndexChanged(int index);
+    void switchesChanged();
+    void focusRequested(PairListEditor::Box box);
+    // After a successful load: the start button of a game appears, and the
+    // current-file caption shows the subject field.
+    void startButtonShown();
+    void currentFileCaptionChanged(const QString &caption);
+
+private:
+    void saveRequest();
+    void openRequest();
+    void appendRequest();
+    void setPanelVisible(bool visible);
+    void emptyBoxes();
+    int message(const QString &english, const QString &arabic, const QString &title, int buttons);
+    void reportFileError();
+
+    PairListDocument &m_document;
+    EditorHost &m_host;
+    Services m_services;
+    InterfaceLanguage &m_language;
+    bool m_panelVisible = false;
+    QString m_left, m_right;
+    int m_selected = -1;
+    bool m_openMode = false, m_saveMode = false, m_appendMode = false;
+    bool m_englishLayout = false, m_arabicLayout = false;
+};

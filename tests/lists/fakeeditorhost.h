@@ -1,0 +1,23 @@
+#pragma once
+
+#include "lists/editorhost.h"
+
+#include <QStringList>
+
+// Records what the editor asked of the main window, one word per call.
+class FakeEditorHost : public EditorHost
+{
+public:
+    void hideStartButton() override { calls << "hideStartButton"; }
+    void hideAboutPanel() override { calls << "hideAboutPanel"; }
+    void hideBoard() override { calls << "hideBoard"; }
+    void setMainWindowEnabled(bool enabled) override
+    {
+        calls << (enabled ? "enableMainWindow" : "disableMainWindow");
+    }
+    void stopCountdown() override { calls << "stopCountdown"; }
+    void disableTiles() override { calls << "disableTiles"; }
+    void showBrowserForSaving(const QString &fileName) override { calls << "browserForSaving:" + fileName; }
+    void showBrowserForOpening() override { calls << "browserForOpening"; }
+    QStringList calls;
+};

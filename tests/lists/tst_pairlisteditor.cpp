@@ -1,0 +1,556 @@
+#include "fakeeditorhost.h"
+
+#include "lists/pairlistdocument.h"
+#include "lists/pairlisteditor.h"
+#include "lists/pairlistfile.h"
+#include "platform/fakes/fakeplatform.h"
+#include "platform/interfacelanguage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Fixture
+{
+    FakePlatform platform;
+    FakeEditorHost host;
+    FixedLanguage language;
+    PairListDocument document;
+    PairListEditor editor{document, host, platform.services(), language};
+
+    explicit Fixture(bool english = false) : language(english) {}
+    void fill(int pairs)
+    {
+        document.setName(QStringLiteral("Fruit words"));
+        document.setSubject(QStringLiteral("English"));
+        document.setYear(QStringLiteral("2014"));
+        document.setDuration(1);
+        for (int i = 0; i < pairs; ++i)
+            document.appendPair(QStringLiteral("word%1 * كلمة").arg(i));
+    }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const auto &c : platform.messages.calls)
+            out << c.text;
+        return out;
+    }
+};
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+}
+
+class TestPairListEditor : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void addPair_data();
+    void addPair();
+    void enterInBoxes();
+    void editEntry_data();
+    void editEntry();
+    void editAndAddBack();
+    void editWithoutSelection();
+    void saveRequest_data();
+    void saveRequest();
+    void openAndAppendRequests();
+    void keyboardLayouts_data();
+    void keyboardLayouts();
+    void newListVersusEditorButton();
+    void saveNames_data();
+    void saveNames();
+    void pathInFolder_data();
+    void pathInFolder();
+    void failedSaveLeavesFile_data();
+    void failedSaveLeavesFile();
+    void load_data();
+    void load();
+    void failedLoadChangesNothing_data();
+    void failedLoadChangesNothing();
+};
+
+void TestPairListEditor::addPair_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QStringList>("pairs");
+
+    QTest::newRow("both words") << "apple" << "تفاحة" << QStringList{"apple * تفاحة"};
+    QTest::newRow("spaces around the words") << "  cat  " << " قطة  " << QStringList{"cat * قطة"};
+    QTest::newRow("left box empty") << "" << "قطة" << QStringList{};
+    QTest::newRow("right box empty") << "cat" << "" << QStringList{};
+    QTest::newRow("only spaces counts as a word") << "   " << "x" << QStringList{" * x"};
+}
+
+void TestPairListEditor::addPair()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(QStringList, pairs);
+    Fixture f;
+    QSignalSpy focus(&f.editor, &PairListEditor::focusRequested);
+    f.editor.setLeftText(left);
+    f.editor.setRightText(right);
+    f.editor.addPair();
+    QCOMPARE(f.document.pairs(), pairs);
+    if (pairs.isEmpty()) {
+        // Nothing happens at all: the boxes keep what was typed.
+        QCOMPARE(f.editor.leftText(), left);
+        QCOMPARE(f.editor.rightText(), right);
+        QCOMPARE(focus.count(), 0);
+    } else {
+        QCOMPARE(f.editor.leftText(), QString());
+        QCOMPARE(f.editor.rightText(), QString());
+        QCOMPARE(focus.last().at(0).value<PairListEditor::Box>(), PairListEditor::Box::Left);
+    }
+}
+
+void TestPairListEditor::enterInBoxes()
+{
+    Fixture f;
+    QSignalSpy focus(&f.editor, &PairListEditor::focusRequested);
+    f.editor.setLeftText("cat");
+    f.editor.setRightText("old");
+    f.editor.enterInLeftBox();
+    QCOMPARE(f.editor.rightText(), QString());
+    QCOMPARE(f.editor.leftText(), QStringLiteral("cat"));
+    QCOMPARE(focus.last().at(0).value<PairListEditor::Box>(), PairListEditor::Box::Right);
+
+    // Enter in the right box with an empty box adds nothing but still empties both.
+    f.editor.enterInRightBox();
+    QVERIFY(f.document.pairs().isEmpty());
+    QCOMPARE(f.editor.leftText(), QString());
+    QCOMPARE(focus.last().at(0).value<PairListEditor::Box>(), PairListEditor::Box::Left);
+
+    f.editor.setLeftText("cat");
+    f.editor.setRightText("قطة");
+    f.editor.enterInRightBox();
+    QCOMPARE(f.document.pairs(), QStringList{"cat * قطة"});
+    QCOMPARE(f.editor.leftText(), QString());
+    QCOMPARE(f.editor.rightText(), QString());
+}
+
+void TestPairListEditor::editEntry_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("typed");   // in the left box before editing
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<bool>("removed");
+
+    QTest::newRow("spaces stay with the words") << "cat * قطة" << "" << 0 << false << "cat " << " قطة" << true;
+    QTest::newRow("split at the last star") << "a*b * c" << "" << 0 << false << "a*b " << " c" << true;
+    QTest::newRow("no star: all into the left box") << "plain" << "" << 0 << false << "plain" << "" << true;
+    QTest::newRow("text in a box, OK") << "cat * قطة" << "dog" << int(MessageBoxes::Ok) << true << "cat "
+                                       << " قطة" << true;
+    QTest::newRow("text in a box, Cancel") << "cat * قطة" << "dog" << int(MessageBoxes::Cancel) << true << "dog"
+                                           << "" << false;
+}
+
+void TestPairListEditor::editEntry()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(bool, removed);
+
+    Fixture f(true);
+    f.document.appendPair("first * أول");
+    f.document.appendPair(entry);
+    f.editor.setLeftText(typed);
+    f.editor.setSelectedIndex(1);
+    if (answer)
+        f.platform.messages.answers.enqueue(answer);
+    f.editor.editSelected();
+
+    QCOMPARE(f.platform.messages.calls.size(), asked ? 1 : 0);
+    if (asked) {
+        QCOMPARE(f.platform.messages.calls[0].text, QStringLiteral("There is a text, do you want to repace it?"));
+        QCOMPARE(f.platform.messages.calls[0].title, QStringLiteral("FILES"));
+        QCOMPARE(f.platform.messages.calls[0].buttonSet, int(MessageBoxes::OkCancel));
+    }
+    QCOMPARE(f.editor.leftText(), left);
+    QCOMPARE(f.editor.rightText(), right);
+    QCOMPARE(f.document.pairs(), (removed ? QStringList{"first * أول"} : QStringList{"first * أول", entry}));
+}
+
+void TestPairListEditor::editAndAddBack()
+{
+    Fixture f;
+    f.document.appendPair("cat * قطة");
+    f.document.appendPair("dog * كلب");
+    f.editor.setSelectedIndex(0);
+    f.editor.editSelected();
+    QCOMPARE(f.editor.selectedIndex(), -1);
+    f.editor.addPair();
+    QCOMPARE(f.document.pairs(), (QStringList{"dog * كلب", "cat * قطة"}));
+
+    // The Arabic question in the Arabic interface.
+    f.editor.setLeftText("x");
+    f.editor.setSelectedIndex(0);
+    f.platform.messages.answers.enqueue(MessageBoxes::Cancel);
+    f.editor.editSelected();
+    QCOMPARE(f.texts(), QStringList{"يوجد نص سابق هل تريد استبداله"});
+}
+
+void TestPairListEditor::editWithoutSelection()
+{
+    Fixture f;
+    f.document.appendPair("cat * قطة");
+    f.editor.setLeftText("x");
+    f.editor.editSelected();
+    QCOMPARE(f.document.pairs(), QStringList{"cat * قطة"});
+    QCOMPARE(f.editor.leftText(), QStringLiteral("x"));
+    QVERIFY(f.platform.messages.calls.isEmpty());
+}
+
+void TestPairListEditor::saveRequest_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("emptyField");
+    QTest::addColumn<int>("pairs");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+
+    const QString header = QStringLiteral("فضلا أكمل بيانات الملف");
+    QTest::newRow("empty year, Arabic") << false << 2 << 5 << header << "";
+    QTest::newRow("empty year, English: still Arabic") << true << 2 << 5 << header << "";
+    QTest::newRow("empty name comes first") << true << 0 << 0 << header << "";
+    QTest::newRow("3 pairs, English") << true << -1 << 3 << "Not enough enties" << "FILES";
+    QTest::newRow("3 pairs, Arabic") << false << -1 << 3 << "عدد كلمات  المتشابهات غير كاف" << "FILES";
+    QTest::newRow("4 pairs opens the browser") << false << -1 << 4 << "" << "";
+}
+
+void TestPairListEditor::saveRequest()
+{
+    QFETCH(bool, english);
+    QFETCH(int, emptyField);
+    QFETCH(int, pairs);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+
+    Fixture f(english);
+    f.fill(pairs);
+    if (emptyField >= 0)
+        f.document.setHeaderField(emptyField, QString());
+    QSignalSpy switches(&f.editor, &PairListEditor::switchesChanged);
+    f.editor.setSaveMode(true);
+
+    if (text.isEmpty()) {
+        QVERIFY(f.platform.messages.calls.isEmpty());
+        QVERIFY(f.editor.saveMode());
+        QCOMPARE(f.host.calls, QStringList{"browserForSaving:English"});
+        // The browser's close action clears the switch: no message then.
+        f.editor.setSaveMode(false);
+        QVERIFY(f.platform.messages.calls.isEmpty());
+        return;
+    }
+    QCOMPARE(f.platform.messages.calls.size(), 1);
+    QCOMPARE(f.platform.messages.calls[0].text, text);
+    QCOMPARE(f.platform.messages.calls[0].title, title);
+    QCOMPARE(f.platform.messages.calls[0].buttonSet, int(MessageBoxes::OkOnly));
+    QVERIFY(!f.editor.saveMode());
+    QCOMPARE(switches.count(), 2); // on, then off again
+    QVERIFY(f.host.calls.isEmpty());
+}
+
+void TestPairListEditor::openAndAppendRequests()
+{
+    Fixture f;
+    f.editor.setOpenMode(true);
+    QCOMPARE(f.host.calls,
+             (QStringList{"disableMainWindow", "stopCountdown", "browserForOpening", "disableTiles"}));
+    f.host.calls.clear();
+    f.editor.setOpenMode(false);
+    QVERIFY(f.host.calls.isEmpty());
+
+    // The append switch acts on both changes of state.
+    f.editor.setAppendMode(true);
+    f.editor.setAppendMode(false);
+    const QStringList once{"stopCountdown", "browserForOpening", "disableTiles"};
+    QCOMPARE(f.host.calls, once + once);
+}
+
+void TestPairListEditor::keyboardLayouts_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("arabic");
+    QTest::addColumn<QStringList>("selected");
+    QTest::newRow("switches clear") << false << false << QStringList{};
+    QTest::newRow("English switch") << true << false << QStringList{"00000409"};
+    QTest::newRow("Arabic switch") << false << true << QStringList{"00000401"};
+    QTest::newRow("both") << true << true << QStringList{"00000409", "00000401"};
+}
+
+void TestPairListEditor::keyboardLayouts()
+{
+    QFETCH(bool, english);
+    QFETCH(bool, arabic);
+    QFETCH(QStringList, selected);
+    Fixture f;
+    f.editor.setEnglishLayout(english);
+    f.editor.setArabicLayout(arabic);
+    f.editor.leftBoxFocused();
+    f.editor.rightBoxFocused();
+    QCOMPARE(f.platform.keyboard.selected, selected);
+}
+
+void TestPairListEditor::newListVersusEditorButton()
+{
+    Fixture f;
+    f.fill(5);
+    f.document.setDuration(2);
+    QSignalSpy panel(&f.editor, &PairListEditor::panelVisibleChanged);
+
+    f.editor.openPanel();
+    QVERIFY(f.editor.isPanelVisible());
+    QVERIFY(f.document.pairs().isEmpty());
+    QCOMPARE(f.document.name(), QStringLiteral("Fruit words"));
+    QCOMPARE(f.document.duration(), 2);
+    QCOMPARE(f.host.calls, (QStringList{"hideAboutPanel", "hideBoard"}));
+
+    f.editor.closePanel();
+    QVERIFY(!f.editor.isPanelVisible());
+    f.fill(5);
+    f.host.calls.clear();
+    f.editor.startNewList();
+    QVERIFY(f.editor.isPanelVisible());
+    QVERIFY(f.document.pairs().isEmpty());
+    QCOMPARE(f.document.data().header, (std::array<QString, 3>{}));
+    QCOMPARE(f.document.duration(), 0);
+    QCOMPARE(f.host.calls, (QStringList{"hideStartButton", "hideAboutPanel", "hideBoard"}));
+    QCOMPARE(panel.count(), 3);
+}
+
+void TestPairListEditor::saveNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("written"); // file holding the document afterwards, or empty
+
+    const QString saved = QStringLiteral("The File is Saved");
+    const QString replace = QStringLiteral("There is a file with the same name, do you want to replce it?");
+    QTest::newRow("lesson saves lesson.zelm")
+        << "lesson" << QStringList{} << 0 << QStringList{saved} << int(PairListEditor::SaveResult::Saved)
+        << "lesson.zelm";
+    QTest::newRow("lesson.zelm exists, OK")
+        << "lesson.zelm" << QStringList{"lesson.zelm"} << int(MessageBoxes::Ok) << QStringList{replace, saved}
+        << int(PairListEditor::SaveResult::Saved) << "lesson.zelm";
+    QTest::newRow("lesson when lesson.zelm exists asks too")
+        << "lesson" << QStringList{"lesson.zelm"} << int(MessageBoxes::Cancel) << QStringList{replace}
+        << int(PairListEditor::SaveResult::Declined) << "";
+    QTest::newRow("other files do not ask")
+        << "lesson" << QStringList{"lesson", "lessons.zelm"} << 0 << QStringList{saved}
+        << int(PairListEditor::SaveResult::Saved) << "lesson.zelm";
+    QTest::newRow("extension in capitals is kept")
+        << "Lesson.ZELM" << QStringList{} << 0 << QStringList{saved} << int(PairListEditor::SaveResult::Saved)
+        << "Lesson.ZELM";
+    QTest::newRow("empty name") << "" << QStringList{} << 0 << QStringList{"Please, write the file name!"}
+                                << int(PairListEditor::SaveResult::EmptyName) << "";
+}
+
+void TestPairListEditor::saveNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, existing);
+    QFETCH(int, answer);
+    QFETCH(QStringList, messages);
+    QFETCH(int, status);
+    QFETCH(QString, written);
+
+    QTemporaryDir dir;
+    const QByteArray old = "old\r\n";
+    for (const QString &name : existing)
+        QVERIFY(writeBytes(dir.filePath(name), old));
+    Fixture f(true);
+    f.fill(4);
+    f.editor.setSaveMode(true);
+    if (answer)
+        f.platform.messages.answers.enqueue(answer);
+    const PairList before = f.document.data();
+
+    const auto result = f.editor.Save(dir.path(), typed);
+    QCOMPARE(int(result.status), status);
+    QCOMPARE(f.texts(), messages);
+    QCOMPARE(f.document.data(), before);
+    if (status == PairListEditor::SaveResult::Saved) {
+        QCOMPARE(result.fileName, written);
+        QCOMPARE(f.platform.messages.calls.last().title, QStringLiteral("Files"));
+        QVERIFY(!f.editor.saveMode());
+        QCOMPARE(readBytes(dir.filePath(written)), PairListFile::encode(before));
+    } else {
+        QVERIFY(f.editor.saveMode());
+        for (const QString &name : existing)
+            QCOMPARE(readBytes(dir.filePath(name)), old);
+    }
+    if (status == PairListEditor::SaveResult::Declined)
+        QCOMPARE(result.fileName, QStringLiteral("lesson.zelm"));
+}
+
+void TestPairListEditor::pathInFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("folder") << "/home/t/lists" << "/home/t/lists/a.zelm";
+    QTest::newRow("root") << "/" << "/a.zelm";
+    QTest::newRow("drive root") << "C:/" << "C:/a.zelm";
+    QTest::newRow("drive root, backslash") << "C:\\" << "C:\\a.zelm";
+}
+
+void TestPairListEditor::pathInFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, path);
+    QCOMPARE(PairListEditor::pathIn(folder, "a.zelm"), path);
+}
+
+void TestPairListEditor::failedSaveLeavesFile_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("inMissingFolder");
+    QTest::newRow("folder gone") << "lesson" << true;
+    QTest::newRow("a folder holds the name") << "taken" << false;
+}
+
+void TestPairListEditor::failedSaveLeavesFile()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, inMissingFolder);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("taken.zelm"));
+    Fixture f;
+    f.fill(4);
+    f.editor.setSaveMode(true);
+    f.platform.messages.answers.enqueue(MessageBoxes::Ok); // replace the "file"
+    const PairList before = f.document.data();
+
+    const QString folder = inMissingFolder ? dir.filePath("gone") : dir.path();
+    const auto result = f.editor.Save(folder, typed);
+    QCOMPARE(result.status, PairListEditor::SaveResult::Failed);
+    QCOMPARE(f.platform.messages.calls.last().text, QStringLiteral(" عذرًا، حصل خطأ أثناء فتح الملف "));
+    QCOMPARE(f.platform.messages.calls.last().title, QStringLiteral("   رسالة تنبيه   "));
+    QVERIFY(f.editor.saveMode());
+    QCOMPARE(f.document.data(), before);
+    QVERIFY(QFileInfo(dir.filePath("taken.zelm")).isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"taken.zelm"});
+}
+
+void TestPairListEditor::load_data()
+{
+    QTest::addColumn<QByteArray>("bytes");   // written to list.zelm; no file selected when null
+    QTest::addColumn<bool>("append");
+    QTest::addColumn<QStringList>("pairs");
+    QTest::addColumn<int>("duration");
+    QTest::addColumn<double>("count");
+    QTest::addColumn<QString>("caption");
+
+    const QStringList old{"old * قديم"};
+    QTest::newRow("no file selected") << QByteArray() << false << old << 0 << 0.0 << "";
+    QTest::newRow("empty file") << QByteArray("") << false << QStringList{} << 0 << 0.0 << "";
+    QTest::newRow("headerless file") << QByteArray("a * 1\r\nb * 2\r\n") << false << QStringList{"a * 1", "b * 2"}
+                                     << 0 << 2.0 << "";
+    QTest::newRow("whole file") << QByteArray("n\r\nScience\r\ny\r\n2\r\na * 1\r\n") << false
+                                << QStringList{"a * 1"} << 2 << 1.0 << "Science";
+    QTest::newRow("appending") << QByteArray("n\r\nScience\r\ny\r\na * 1\r\nb * 2\r\n") << true
+                               << old + QStringList{"a * 1", "b * 2"} << 0 << 1.0 << "Science";
+}
+
+void TestPairListEditor::load()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, append);
+    QFETCH(QStringList, pairs);
+    QFETCH(int, duration);
+    QFETCH(double, count);
+    QFETCH(QString, caption);
+
+    QTemporaryDir dir;
+    const bool selected = !bytes.isNull();
+    if (selected)
+        QVERIFY(writeBytes(dir.filePath("list.zelm"), bytes));
+    Fixture f;
+    f.document.appendPair("old * قديم");
+    f.document.setDuration(3);
+    f.document.setLoadedPairCount(7);
+    f.editor.setOpenMode(!append);
+    f.editor.setAppendMode(append);
+    QSignalSpy start(&f.editor, &PairListEditor::startButtonShown);
+    QSignalSpy captions(&f.editor, &PairListEditor::currentFileCaptionChanged);
+
+    const auto result = f.editor.LoadFile(dir.path(), selected ? "list.zelm" : "");
+    QCOMPARE(f.document.pairs(), pairs);
+    QCOMPARE(f.document.duration(), duration);
+    QCOMPARE(f.document.loadedPairCount(), count);
+    QVERIFY(f.platform.messages.calls.isEmpty());
+    if (!selected) {
+        QCOMPARE(result, PairListEditor::LoadResult::NoSelection);
+        QCOMPARE(start.count(), 0);
+        QCOMPARE(captions.count(), 0);
+        QVERIFY(f.editor.openMode());
+        return;
+    }
+    QCOMPARE(result, PairListEditor::LoadResult::Loaded);
+    QCOMPARE(start.count(), 1);
+    QCOMPARE(captions.count(), 1);
+    QCOMPARE(captions[0][0].toString(), caption);
+    QVERIFY(!f.editor.openMode());
+    QVERIFY(!f.editor.appendMode());
+}
+
+void TestPairListEditor::failedLoadChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // null: the file is not there
+    QTest::newRow("file gone") << QByteArray();
+    QTest::newRow("duration line not a number") << QByteArray("n\r\ns\r\ny\r\nnine\r\na * b\r\n");
+}
+
+void TestPairListEditor::failedLoadChangesNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    if (!bytes.isNull())
+        QVERIFY(writeBytes(dir.filePath("list.zelm"), bytes));
+    Fixture f(true);
+    f.fill(4);
+    f.document.setDuration(3);
+    f.document.setLoadedPairCount(4);
+    f.editor.setOpenMode(true);
+    const PairList before = f.document.data();
+    QSignalSpy start(&f.editor, &PairListEditor::startButtonShown);
+
+    QCOMPARE(f.editor.LoadFile(dir.path(), "list.zelm"), PairListEditor::LoadResult::Failed);
+    QCOMPARE(f.document.data(), before);
+    QCOMPARE(start.count(), 0);
+    QVERIFY(f.editor.openMode());
+    QCOMPARE(f.platform.messages.calls.size(), 1);
+    QCOMPARE(f.platform.messages.calls[0].text, QStringLiteral(" عذرًا، حصل خطأ أثناء فتح الملف "));
+    QCOMPARE(f.platform.messages.calls[0].title, QStringLiteral("   رسالة تنبيه   "));
+    QCOMPARE(f.platform.messages.calls[0].buttonSet, int(MessageBoxes::CancelTryAgainContinue));
+}
+
+QTEST_GUILESS_MAIN(TestPairListEditor)
+#include "tst_pairlisteditor.moc"
