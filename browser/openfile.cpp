@@ -25,6 +25,9 @@
 
 namespace {
 const QString backgroundPicture = QStringLiteral(":/pictures/browser.svg");
+const QString saveBannerPicture = QStringLiteral(":/pictures/browser_save.svg");
+const QString refreshPicture = QStringLiteral(":/pictures/icon_refresh.svg");
+const QString newFolderPicture = QStringLiteral(":/pictures/icon_newfolder.svg");
 const QColor stripColour(38, 84, 124);
 const QColor windowColour(236, 240, 244);
 
@@ -53,6 +56,8 @@ private:
 
 QIcon refreshIcon()
 {
+    if (QFile::exists(refreshPicture))
+        return QIcon(refreshPicture);
     QPixmap pm(64, 64);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -72,6 +77,8 @@ QIcon refreshIcon()
 
 QIcon folderPlusIcon()
 {
+    if (QFile::exists(newFolderPicture))
+        return QIcon(newFolderPicture);
     QPixmap pm(64, 64);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -132,12 +139,17 @@ void OpenFile::build()
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(Twips::rect(135, 60, 360, 360));
 
-    SaveImage = new QLabel(QStringLiteral("حفظ ملف"), this);
+    SaveImage = new QLabel(this);
     SaveImage->setObjectName(QStringLiteral("SaveImage"));
     SaveImage->setGeometry(Twips::rect(6630, 0, 1260, 465));
-    SaveImage->setFont(Fonts::caption(11, true));
-    SaveImage->setAlignment(Qt::AlignCenter);
-    SaveImage->setStyleSheet(QStringLiteral("background: rgb(170, 40, 40); color: white; border-bottom-left-radius: 6px; border-bottom-right-radius: 6px;"));
+    if (QFile::exists(saveBannerPicture)) {
+        SaveImage->setPixmap(QIcon(saveBannerPicture).pixmap(SaveImage->size()));
+    } else {
+        SaveImage->setText(QStringLiteral("حفظ ملف"));
+        SaveImage->setFont(Fonts::caption(11, true));
+        SaveImage->setAlignment(Qt::AlignCenter);
+        SaveImage->setStyleSheet(QStringLiteral("background: rgb(170, 40, 40); color: white;"));
+    }
     SaveImage->hide();
 
     ComdRefresh = new QPushButton(this);
@@ -173,6 +185,7 @@ void OpenFile::build()
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setGeometry(Twips::rect(90, 1050, 3165, 3915));
     Dir1->setFont(Fonts::sans(9));
+    Dir1->setIconSize(QSize(16, 16));
     connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         if (!m_syncing)
             m_model.openFolder(item->data(Qt::UserRole).toString());
@@ -211,7 +224,8 @@ void OpenFile::build()
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(Twips::rect(3390, 5055, 3600, 465));
+    // Ends where the caption begins, so the two never overlap.
+    Text1->setGeometry(Twips::rect(3390, 5055, 6600 - 3390, 465));
     Text1->setFont(entryFont);
     connect(Text1, &QLineEdit::textEdited, &m_model, &OpenFileModel::setFileNameEntry);
     connect(Text1, &QLineEdit::returnPressed, &m_model, &OpenFileModel::confirm);
@@ -220,7 +234,7 @@ void OpenFile::build()
     Label16->setObjectName(QStringLiteral("Label16"));
     Label16->setGeometry(Twips::rect(6615, 5145, 1350, 330));
     Label16->setFont(captionFont);
-    Label16->setAlignment(Qt::AlignCenter);
+    Label16->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     const QIcon addIcon = folderPlusIcon();
     Command2 = button(this, "Command2", Twips::rect(150, 5880, 1470, 495));
@@ -327,7 +341,8 @@ void OpenFile::paintEvent(QPaintEvent *)
     p.fillRect(rect(), windowColour);
     const QRect strip = Twips::rect(0, 0, OpenFileModel::width, 495);
     if (m_background && m_background->isValid()) {
-        m_background->render(&p, strip);
+        // The picture covers the window with its options panel open.
+        m_background->render(&p, QRectF(0, 0, Twips::px(OpenFileModel::width), Twips::px(OpenFileModel::openHeight)));
     } else {
         // Our own title strip until the picture is there: the title at the
         // right end, a close box at the left end.
