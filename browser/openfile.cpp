@@ -128,7 +128,12 @@ OpenFile::OpenFile(QWidget *mainWindow, BrowserHost &host, const Services &servi
                   QDir::currentPath());
 }
 
-OpenFile::~OpenFile() = default;
+OpenFile::~OpenFile()
+{
+    // The controls go first, while the model their handlers reach still lives.
+    m_syncing = true;
+    qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 void OpenFile::build()
 {

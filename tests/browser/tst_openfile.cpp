@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -30,6 +32,7 @@ private Q_SLOTS:
     void optionsAndAddFolder();
     void vanishedDriveKeepsDriveShown();
     void linksAndCloseBox();
+    void draggedByTheBackground();
 
 private:
     OpenFile *open();
@@ -245,6 +248,22 @@ void tst_OpenFile::linksAndCloseBox()
     QVERIFY(browser->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(browser.isNull());
+}
+
+void tst_OpenFile::draggedByTheBackground()
+{
+    QPointer<OpenFile> browser = open();
+    const QPoint start = browser->pos();
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, browser->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(browser.data(), &event);
+    };
+    send(QEvent::MouseButtonPress, QPoint(250, 10), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(270, 5), Qt::LeftButton);
+    QCOMPARE(browser->pos(), start + QPoint(20, -5));
+    send(QEvent::MouseMove, QPoint(300, 40), Qt::LeftButton | Qt::RightButton);
+    QCOMPARE(browser->pos(), start + QPoint(20, -5));
+    delete browser;
 }
 
 QTEST_MAIN(tst_OpenFile)
