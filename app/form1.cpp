@@ -2,6 +2,9 @@
 
 #include "language.h"
 
+#include "sentences/gra.h"
+#include "spelling/spelling.h"
+
 #include "platform/fonts.h"
 #include "platform/svgpicture.h"
 #include "platform/twips.h"
@@ -201,6 +204,8 @@ void Form1::buildOptions()
     Command12 = panelButton(Options, QStringLiteral("تغيير خلفية الأزرار"), 660, 3420, 2385, 495);
     Command12->setToolTip(open);
     connect(Command12, &QPushButton::clicked, this, &Form1::Command12_Click);
+    connect(Command24, &QPushButton::clicked, this, &Form1::Command24_Click);
+    connect(Command26, &QPushButton::clicked, this, &Form1::Command26_Click);
 
     // Stored cover pictures 0 to 2 and, at index 3, the preview of the current one.
     for (int i = 0; i < 3; ++i) {
@@ -336,6 +341,20 @@ void Form1::Command12_Click()
     Command13[3]->setIcon(QIcon(coverPath(index)));
     Command13[3]->setProperty("cover", QStringLiteral("cover%1").arg(index));
     coverPictureIndex += 1;
+}
+
+void Form1::Command24_Click()
+{
+    // Places itself below the main window's top and disables it while open.
+    (new Gra(this, m_services))->show();
+}
+
+void Form1::Command26_Click()
+{
+    auto *spelling = new Spelling(this, m_services);
+    connect(spelling, &Spelling::endProgramRequested, this, &Form1::Command22_Click);
+    spelling->move(spelling->x(), y() + Twips::px(450));
+    spelling->open();
 }
 
 void Form1::Command22_Click()

@@ -33,6 +33,9 @@ public:
     void Command18_Click();
     void Command12_Click();
     void Command22_Click();
+    // The two exercise windows; their buttons stay disabled.
+    void Command24_Click();
+    void Command26_Click();
 
     // Regions, named as the window's members.
     QWidget *Title = nullptr;
