@@ -180,7 +180,8 @@ MatchView::MatchView(QWidget *form, MatchGame &game, const Services &, Interface
     m_info->setObjectName(QStringLiteral("info"));
     m_info->setGeometry(Twips::rect(10770, 4665, 3075, 840));
     m_info->setFont(Fonts::sans(12, true));
-    m_info->setAlignment(Qt::AlignCenter);
+    // Top aligned: the records panel, when shown, covers the line's lower part.
+    m_info->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_info->setWordWrap(true);
 
     // Mistakes and portfolio panel.

@@ -126,6 +126,29 @@ private Q_SLOTS:
     void startWhileAWrongPairIsShown();
     void clickQueuedDuringTheFlipSound();
     void reentrantStartDuringTheFlipSound();
+
+    // Countdown, preview and options
+    void countdownRunsDownTheClip_data();
+    void countdownRunsDownTheClip();
+    void stopFlagFreezesTheCountdown();
+    void missingClipsSkipOnlyTheirSteps();
+    void tokensByDuration_data();
+    void tokensByDuration();
+    void tokenAfterTheAlarm();
+    void previewStartsAndEnds_data();
+    void previewStartsAndEnds();
+    void stopClockDuringAPreview();
+    void backIconDuringAPreview();
+    void uncoverAfterARightPair();
+    void optionLabelsToggle();
+
+    // Slow tick, end of a game and records
+    void challengeReturn();
+    void challengeReturnComesBeforeTheWin();
+    void challengeTicksCarryOver();
+    void win_data();
+    void win();
+    void resetDisablesTheBoard();
 };
 
 // ---------------------------------------------------------------- board
@@ -678,6 +701,458 @@ void tst_MatchGame::reentrantStartDuringTheFlipSound()
     QCOMPARE(f.game->CorrectL(), 1);
     f.game->Timer1_Timer();
     f.game->Timer2_Timer();
+}
+
+// ---------------------------------------------------------------- countdown
+
+void tst_MatchGame::countdownRunsDownTheClip_data()
+{
+    QTest::addColumn<int>("frames");
+    QTest::newRow("5 frames") << 5;
+    QTest::newRow("2 frames") << 2;
+    QTest::newRow("1 frame") << 1;
+}
+
+void tst_MatchGame::countdownRunsDownTheClip()
+{
+    QFETCH(int, frames);
+    Fixture f;
+    f.makeClip(QStringLiteral("30sec"), frames);
+    f.deal(tenPairs().mid(0, 4));
+    QVERIFY(f.game->longClip());
+    QCOMPARE(f.game->countdownRemaining(), float(frames - 1));
+    QCOMPARE(f.game->interval(MatchGame::CountdownTimer), 1000);
+    QCOMPARE(f.game->clipFrames().size(), frames);
+    f.platform.sound.played.clear();
+
+    // Frames N-2 down to 0, one per tick, then the alarm on tick N.
+    for (int k = frames - 2; k >= 0; --k) {
+        f.game->Timer3_Timer();
+        QCOMPARE(f.game->dial(), MatchGame::DialFrame);
+        QCOMPARE(f.game->dialFramePath(), f.game->clipFrames().at(k));
+        QCOMPARE(f.platform.sound.names().last(), QStringLiteral("fa_defau.wav"));
+    }
+    QCOMPARE(f.platform.sound.played.size(), frames - 1);
+    QCOMPARE(f.game->interval(MatchGame::CountdownTimer), 1000);
+    f.game->Timer3_Timer();
+    QCOMPARE(f.platform.sound.names().last(), QStringLiteral("ALRMOFF.WAV"));
+    QCOMPARE(f.game->interval(MatchGame::CountdownTimer), 0);
+
+    // After the alarm a wrong pair is no longer put back by the fast timer.
+    f.click(1);
+    f.click(2);
+    for (int t = 0; t < 5; ++t)
+        f.game->Timer2_Timer();
+    f.game->Timer1_Timer();
+    QVERIFY(f.game->restorePending());
+    QVERIFY(f.game->place(1).highlighted);
+}
+
+void tst_MatchGame::stopFlagFreezesTheCountdown()
+{
+    Fixture f;
+    f.makeClip(QStringLiteral("30sec"), 6);
+    f.deal(tenPairs().mid(0, 4));
+    f.game->Timer3_Timer();
+    QCOMPARE(f.game->countdownRemaining(), 4.0f);
+    const int sounds = int(f.platform.sound.played.size());
+
+    f.game->setCountdownStopFlag(true);
+    for (int t = 0; t < 10; ++t)
+        f.game->Timer3_Timer();
+    QCOMPARE(f.game->countdownRemaining(), 4.0f);
+    QCOMPARE(f.platform.sound.played.size(), sounds);
+    QCOMPARE(f.game->interval(MatchGame::CountdownTimer), 1000);
+    QCOMPARE(f.game->dialFramePath(), f.game->clipFrames().at(4));
+
+    f.game->setCountdownStopFlag(false);
+    f.game->Timer3_Timer();
+    QCOMPARE(f.game->countdownRemaining(), 3.0f);
+    QCOMPARE(f.game->dialFramePath(), f.game->clipFrames().at(3));
+}
+
+void tst_MatchGame::missingClipsSkipOnlyTheirSteps()
+{
+    Fixture f;
+    // No clip at all: the game is dealt and the countdown ends at once.
+    f.deal(tenPairs().mid(0, 4));
+    QCOMPARE(f.game->placeCount(), 4);
+    QCOMPARE(f.game->countdownRemaining(), -1.0f);
+    f.game->Timer3_Timer();
+    QCOMPARE(f.platform.sound.names().last(), QStringLiteral("ALRMOFF.WAV"));
+
+    // Without a 15-second clip the preview runs on the clip loaded before.
+    f.makeClip(QStringLiteral("30sec"), 4);
+    f.deal(tenPairs().mid(0, 4));
+    f.game->uncoverWords();
+    QCOMPARE(f.game->Check2(), 1);
+    QVERIFY(!f.game->longClip());
+    QCOMPARE(f.game->clipFrames().size(), 4);
+    QVERIFY(f.game->clipFrames().first().contains(QStringLiteral("30sec")));
+}
+
+void tst_MatchGame::tokensByDuration_data()
+{
+    QTest::addColumn<int>("duration");
+    QTest::addColumn<bool>("picture5");
+    QTest::addColumn<bool>("picture6");
+    QTest::addColumn<bool>("stopped");
+
+    QTest::newRow("90 seconds: two") << 0 << true << true << false;
+    QTest::newRow("60 seconds: one") << 1 << false << true << false;
+    QTest::newRow("30 seconds: none") << 2 << false << false << false;
+    QTest::newRow("no countdown") << 3 << false << false << true;
+    QTest::newRow("nothing chosen") << -1 << false << false << false;
+}
+
+void tst_MatchGame::tokensByDuration()
+{
+    QFETCH(int, duration);
+    QFETCH(bool, picture5);
+    QFETCH(bool, picture6);
+    QFETCH(bool, stopped);
+
+    Fixture f;
+    f.makeClip(QStringLiteral("30sec"), 5);
+    f.deal(tenPairs().mid(0, 4), -1, 0, duration);
+    QCOMPARE(f.game->picture5Shown(), picture5);
+    QCOMPARE(f.game->picture6Shown(), picture6);
+    QVERIFY(f.game->stopClockShown());
+    QVERIFY(f.game->uncoverLabelShown());
+    // The deal starts the 30-second clip whatever the duration.
+    QCOMPARE(f.game->countdownRemaining(), 4.0f);
+    QCOMPARE(f.game->countdownStopFlag(), stopped);
+    f.game->Timer3_Timer();
+    QCOMPARE(f.game->countdownRemaining(), stopped ? 4.0f : 3.0f);
+    QCOMPARE(f.game->dial(), stopped ? MatchGame::DialStop : MatchGame::DialFrame);
+
+    // Each token restarts the countdown from its first frame, once.
+    int clicks = 0;
+    for (int t = 0; t < 3; ++t) {
+        const bool five = f.game->picture5Shown();
+        const bool six = f.game->picture6Shown();
+        if (!five && !six)
+            break;
+        f.game->Timer3_Timer();
+        five ? f.game->Picture5_Click() : f.game->Picture6_Click();
+        ++clicks;
+        QCOMPARE(f.game->countdownRemaining(), 4.0f);
+        QCOMPARE(f.game->countdownStopFlag(), stopped);
+    }
+    QCOMPARE(clicks, int(picture5) + int(picture6));
+    f.game->Picture5_Click();
+    f.game->Picture6_Click();
+    QVERIFY(!f.game->picture5Shown() && !f.game->picture6Shown());
+}
+
+void tst_MatchGame::tokenAfterTheAlarm()
+{
+    Fixture f;
+    f.makeClip(QStringLiteral("30sec"), 3);
+    f.deal(tenPairs().mid(0, 4), -1, 0, 1);
+    for (int t = 0; t < 3; ++t)
+        f.game->Timer3_Timer();
+    QCOMPARE(f.game->interval(MatchGame::CountdownTimer), 0);
+    f.game->Picture6_Click();
+    QCOMPARE(f.game->interval(MatchGame::CountdownTimer), 1000);
+    QCOMPARE(f.game->countdownRemaining(), 2.0f);
+    QVERIFY(!f.game->picture6Shown());
+}
+
+void tst_MatchGame::previewStartsAndEnds_data()
+{
+    QTest::addColumn<bool>("noCover");
+    QTest::newRow("covers in use") << false;
+    QTest::newRow("no cover") << true;
+}
+
+void tst_MatchGame::previewStartsAndEnds()
+{
+    QFETCH(bool, noCover);
+    Fixture f;
+    f.language.english = true;
+    f.makeClip(QStringLiteral("30sec"), 5);
+    f.makeClip(QStringLiteral("15sec"), 3);
+    f.deal(tenPairs().mid(0, 4), -1, 0, 0);
+    if (noCover)
+        f.game->Label7_Click(8);
+    QSignalSpy editorHidden(f.game.get(), &MatchGame::editorPanelHideRequested);
+
+    f.game->Label7_Click(7);
+    QVERIFY(f.game->backIconShown());
+    QVERIFY(!f.game->uncoverLabelShown());
+    QCOMPARE(f.game->Check2(), 1);
+    QCOMPARE(f.game->infoText(), QStringLiteral("Think of the ansewrs for awhile"));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(!f.game->place(i).coverShown);
+    QVERIFY(!f.game->longClip());
+    QCOMPARE(f.game->countdownRemaining(), 2.0f);
+    QCOMPARE(f.game->interval(MatchGame::FastTimer), 500);
+    QVERIFY(f.game->picture5Shown() && f.game->picture6Shown());
+    QVERIFY(editorHidden.count() >= 1);
+
+    // Clicks are ignored while it runs.
+    f.game->Command2_Click(1);
+    QVERIFY(f.game->Choice1().isEmpty());
+
+    f.platform.sound.played.clear();
+    f.game->Timer3_Timer();
+    QCOMPARE(f.platform.sound.names(), QStringList{QStringLiteral("BLIP.wav")});
+    f.game->Timer1_Timer();
+    QCOMPARE(f.game->Check2(), 1);
+    f.game->Timer3_Timer();
+    f.game->Timer1_Timer();
+
+    // No frame left: the preview ends and the game's countdown starts.
+    QCOMPARE(f.game->Check2(), 0);
+    QVERIFY(!f.game->picture5Shown() && !f.game->picture6Shown());
+    QVERIFY(f.game->longClip());
+    QCOMPARE(f.game->countdownRemaining(), 4.0f);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(f.game->place(i).coverShown, !noCover);
+    QCOMPARE(f.game->infoText(), QStringLiteral("Zoze Rez Izezezize"));
+    f.click(1);
+    QCOMPARE(f.game->Choice1(), QStringLiteral("cat "));
+}
+
+void tst_MatchGame::stopClockDuringAPreview()
+{
+    Fixture f;
+    f.makeClip(QStringLiteral("30sec"), 5);
+    f.makeClip(QStringLiteral("15sec"), 3);
+    f.deal(tenPairs().mid(0, 4));
+    f.game->Label7_Click(7);
+    QCOMPARE(f.game->Check2(), 1);
+
+    f.game->Image13_Click(0);
+    QCOMPARE(f.game->Check2(), 0);
+    QVERIFY(f.game->countdownStopFlag());
+    QCOMPARE(f.game->dial(), MatchGame::DialStop);
+    QVERIFY(!f.game->stopClockShown());
+    QVERIFY(!f.game->backIconShown());
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(f.game->place(i).coverShown);
+    const float left = f.game->countdownRemaining();
+    f.game->Timer3_Timer();
+    QCOMPARE(f.game->countdownRemaining(), left);
+
+    // Only places still holding a word are covered again.
+    f.click(0);
+    f.click(1);
+    f.game->Image13_Click(0);
+    QVERIFY(!f.game->place(0).coverShown && !f.game->place(1).coverShown);
+    QVERIFY(f.game->place(2).coverShown);
+}
+
+void tst_MatchGame::backIconDuringAPreview()
+{
+    Fixture f;
+    f.makeClip(QStringLiteral("30sec"), 5);
+    f.makeClip(QStringLiteral("15sec"), 3);
+    f.deal(tenPairs().mid(0, 4));
+    f.game->Label7_Click(7);
+    f.game->Image13_Click(1);
+    QCOMPARE(f.game->Check2(), 0);
+    QVERIFY(f.game->longClip());
+    QCOMPARE(f.game->countdownRemaining(), 4.0f);
+    QVERIFY(!f.game->countdownStopFlag());
+    QVERIFY(!f.game->backIconShown());
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(f.game->place(i).coverShown);
+}
+
+void tst_MatchGame::uncoverAfterARightPair()
+{
+    Fixture f;
+    f.makeClip(QStringLiteral("30sec"), 5);
+    f.makeClip(QStringLiteral("15sec"), 3);
+    f.deal(tenPairs().mid(0, 4));
+    f.click(0);
+    f.click(1);
+    f.game->uncoverWords();
+    QCOMPARE(f.game->Check2(), 0);
+    QVERIFY(!f.game->uncoverLabelShown());
+    QCOMPARE(f.game->infoText(), QStringLiteral("فكر في الإجابة للحظة"));
+    QVERIFY(f.game->place(2).coverShown && f.game->place(3).coverShown);
+    // The running countdown now ticks with the short clip's sound.
+    QCOMPARE(f.game->countdownRemaining(), 4.0f);
+    f.game->Timer3_Timer();
+    QCOMPARE(f.platform.sound.names().last(), QStringLiteral("BLIP.wav"));
+}
+
+void tst_MatchGame::optionLabelsToggle()
+{
+    Fixture f;
+    f.deal(tenPairs().mid(0, 4));
+    f.game->Label7_Click(8);
+    QCOMPARE(f.game->Check3(), 1);
+    QVERIFY(f.game->backIconShown());
+    f.game->Check3_Click();
+    QCOMPARE(f.game->Check3(), 0);
+    f.game->Label7_Click(9);
+    QCOMPARE(f.game->Check5(), 1);
+    f.game->Check5_Click();
+    QCOMPARE(f.game->Check5(), 0);
+    f.game->Check5_Click();
+    // Every start clears the challenge.
+    f.deal(tenPairs().mid(0, 4));
+    QCOMPARE(f.game->Check5(), 0);
+}
+
+// ---------------------------------------------------------------- slow tick
+
+void tst_MatchGame::challengeReturn()
+{
+    Fixture f;
+    f.deal(tenPairs().mid(0, 4));
+    f.game->Check5_Click();
+    f.click(3);
+    f.click(2);
+    QCOMPARE(f.game->ListCha(), QStringList{QStringLiteral("3*2")});
+    for (int t = 0; t < 5; ++t)
+        f.game->Timer2_Timer();
+    QVERIFY(!f.game->place(3).present);
+    QCOMPARE(f.game->challengeTicks(), 5.0f);
+
+    // Pair r of the whole list comes back: a right half on the first place.
+    f.platform.random.values.enqueue(0.8);
+    f.game->Timer2_Timer();
+    QVERIFY(f.game->place(3).present && f.game->place(2).present);
+    QVERIFY(f.game->place(3).coverShown && f.game->place(2).coverShown);
+    QCOMPARE(f.game->place(3).text, QStringLiteral(" قمر"));
+    QCOMPARE(f.game->place(2).text, QStringLiteral("moon "));
+    QCOMPARE(f.game->CorrectL(), 0);
+    QVERIFY(f.game->ListCha().isEmpty());
+    QCOMPARE(f.game->challengeTicks(), 0.0f);
+    f.click(2);
+    f.click(3);
+    QCOMPARE(f.game->CorrectL(), 1);
+}
+
+void tst_MatchGame::challengeReturnComesBeforeTheWin()
+{
+    Fixture f;
+    f.deal(tenPairs().mid(0, 4));
+    f.game->Check5_Click();
+    f.click(0);
+    f.click(1);
+    for (int t = 0; t < 5; ++t)
+        f.game->Timer2_Timer();
+    f.click(2);
+    f.click(3);
+    QCOMPARE(f.game->CorrectL(), 2);
+    f.game->Timer2_Timer();
+    QCOMPARE(f.game->CorrectL(), 1);
+    QCOMPARE(f.game->dial(), MatchGame::DialStop);
+    QVERIFY(!f.platform.sound.names().contains(QStringLiteral("win.WAV")));
+    QVERIFY(f.game->place(0).present);
+}
+
+void tst_MatchGame::challengeTicksCarryOver()
+{
+    Fixture f;
+    f.deal(tenPairs().mid(0, 4));
+    f.game->Check5_Click();
+    f.click(0);
+    f.click(1);
+    for (int t = 0; t < 3; ++t)
+        f.game->Timer2_Timer();
+    f.deal(tenPairs().mid(0, 4));
+    QCOMPARE(f.game->challengeTicks(), 3.0f);
+    f.game->Check5_Click();
+    f.click(0);
+    f.click(1);
+    for (int t = 0; t < 2; ++t)
+        f.game->Timer2_Timer();
+    QVERIFY(!f.game->place(0).present);
+    f.game->Timer2_Timer();
+    QVERIFY(f.game->place(0).present);
+}
+
+void tst_MatchGame::win_data()
+{
+    QTest::addColumn<int>("pairs");
+    QTest::addColumn<int>("duration");
+    QTest::addColumn<bool>("wrongTry");
+    QTest::addColumn<QString>("message");
+
+    // Four pairs (n = 3), two right: X = 66.7, so the tokens decide.
+    QTest::newRow("two tokens left") << 4 << 0 << false << QStringLiteral("Excellent");
+    QTest::newRow("one token left") << 4 << 1 << false << QStringLiteral("Very Good");
+    QTest::newRow("no token left") << 4 << 2 << false << QStringLiteral("Good");
+    QTest::newRow("one wrong try") << 4 << 0 << true << QStringLiteral("Excellent");
+    // The rating check overrides the tokens.
+    QTest::newRow("10 pairs, two tokens") << 10 << 0 << false << QStringLiteral("Very Good");
+    QTest::newRow("9 pairs, no token") << 9 << 2 << false << QStringLiteral("Excellent");
+    QTest::newRow("10 pairs, one wrong try") << 10 << 0 << true << QStringLiteral("Good");
+}
+
+void tst_MatchGame::win()
+{
+    QFETCH(int, pairs);
+    QFETCH(int, duration);
+    QFETCH(bool, wrongTry);
+    QFETCH(QString, message);
+
+    Fixture f;
+    f.language.english = true;
+    f.pairs.subjectField = QStringLiteral("Animals");
+    f.makeClip(QStringLiteral("30sec"), 5);
+    f.deal(tenPairs().mid(0, pairs), -1, 0, duration);
+    f.game->setStartButtonShown(false);
+    if (wrongTry) {
+        f.click(1);
+        f.click(2);
+    }
+    const int dealt = int(f.game->pairsDealt());
+    for (int j = 0; j < dealt; ++j) {
+        f.game->Timer2_Timer();
+        QVERIFY(!f.game->startButtonShown());
+        f.click(2 * j);
+        f.click(2 * j + 1);
+    }
+    QCOMPARE(f.game->CorrectL(), dealt);
+    f.game->Timer2_Timer();
+
+    QCOMPARE(f.game->interval(MatchGame::SlowTimer), 0);
+    QVERIFY(f.game->countdownStopFlag());
+    QCOMPARE(f.game->dial(), MatchGame::DialTick);
+    QCOMPARE(f.platform.sound.names().last(), QStringLiteral("win.WAV"));
+    QCOMPARE(f.game->infoText(), message);
+    QVERIFY(f.game->startButtonShown());
+    QCOMPARE(f.game->List4(), wrongTry ? QStringList() : QStringList{QStringLiteral("Animals - ") + message});
+
+    // The countdown is frozen on the tick picture.
+    f.game->Timer3_Timer();
+    QCOMPARE(f.game->dial(), MatchGame::DialTick);
+}
+
+void tst_MatchGame::resetDisablesTheBoard()
+{
+    Fixture f;
+    f.deal(tenPairs().mid(0, 4));
+    f.click(1);
+    f.click(2);
+    f.game->setText4(QStringLiteral("Mona"));
+    f.game->Command5_Click();
+    QVERIFY(f.game->Text4().isEmpty());
+    QVERIFY(f.game->List5().isEmpty() && f.game->List4().isEmpty());
+    QCOMPARE(f.game->TriesL(), 0);
+    QCOMPARE(f.game->CorrectL(), 0);
+    QVERIFY(f.game->countdownStopFlag());
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(!f.game->place(i).enabled && !f.game->place(i).coverEnabled);
+        f.game->Command4_Click(i);
+        f.game->Command2_Click(i);
+    }
+    QVERIFY(f.game->Choice1().isEmpty());
+    QVERIFY(f.game->wrongPairShown());
+
+    f.deal(tenPairs().mid(0, 4));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(f.game->place(i).enabled && f.game->place(i).coverEnabled);
+    f.click(0);
+    QCOMPARE(f.game->Choice1(), QStringLiteral(" قطة"));
 }
 
 QTEST_GUILESS_MAIN(tst_MatchGame)
