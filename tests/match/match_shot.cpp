@@ -76,23 +76,42 @@ int main(int argc, char **argv)
     view.hideFrame2();
 
     // Play to the win, pair by pair.
-    for (int guard = 0; guard < 40 && game.CorrectL() < game.pairsDealt(); ++guard) {
-        int a = -1;
-        for (int i = 0; i < game.placeCount() && a < 0; ++i)
-            if (game.place(i).present)
-                a = i;
-        const int at = int(game.List1().indexOf(game.place(a).text));
-        const QString other = at >= 0 ? game.List2().at(at) : game.List1().at(game.List2().indexOf(game.place(a).text));
-        int b = -1;
-        for (int i = 0; i < game.placeCount(); ++i)
-            if (i != a && game.place(i).present && game.place(i).text == other)
-                b = i;
-        game.place(a).coverShown ? game.Command4_Click(a) : game.Command2_Click(a);
-        game.place(b).coverShown ? game.Command4_Click(b) : game.Command2_Click(b);
-    }
-    game.Timer2_Timer();
-    view.showFrame2(false);
+    auto playToTheWin = [&] {
+        for (int guard = 0; guard < 40 && game.CorrectL() < game.pairsDealt(); ++guard) {
+            int a = -1;
+            for (int i = 0; i < game.placeCount() && a < 0; ++i)
+                if (game.place(i).present)
+                    a = i;
+            const int at = int(game.List1().indexOf(game.place(a).text));
+            const QString other = at >= 0 ? game.List2().at(at) : game.List1().at(game.List2().indexOf(game.place(a).text));
+            int b = -1;
+            for (int i = 0; i < game.placeCount(); ++i)
+                if (i != a && game.place(i).present && game.place(i).text == other)
+                    b = i;
+            game.place(a).coverShown ? game.Command4_Click(a) : game.Command2_Click(a);
+            game.place(b).coverShown ? game.Command4_Click(b) : game.Command2_Click(b);
+        }
+        game.Timer2_Timer();
+    };
+    playToTheWin();
     app.processEvents();
     form.grab().save(out + QStringLiteral("/match_won.png"));
+
+    // A second game without a wrong try earns a portfolio entry.
+    game.Command14_Click();
+    game.Label7_Click(7);
+    game.Timer3_Timer();
+    app.processEvents();
+    form.grab().save(out + QStringLiteral("/match_preview.png"));
+    game.Image13_Click(1);
+    game.Picture5_Click();
+    for (int t = 0; t < 12; ++t)
+        game.Timer3_Timer();
+    app.processEvents();
+    form.grab().save(out + QStringLiteral("/match_second.png"));
+    playToTheWin();
+    view.showFrame2(false);
+    app.processEvents();
+    form.grab().save(out + QStringLiteral("/match_portfolio.png"));
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "match/matchgame.h"
 #include "match/matchview.h"
+#include "match/matchwidgets.h"
 #include "match/pairsource.h"
 #include "platform/fakes/fakeplatform.h"
 #include "platform/interfacelanguage.h"
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void timersFollowTheGame();
     void gameBarLabelsAndOptions();
     void mistakesAndPortfolioPanel();
+    void timedGameEndToEnd();
 };
 
 void tst_MatchView::startsAsTheWindowShowsIt()
@@ -260,6 +262,51 @@ void tst_MatchView::mistakesAndPortfolioPanel()
     QTest::mouseClick(w.view->frame2()->findChild<QWidget *>(QStringLiteral("Image9")), Qt::LeftButton);
     QVERIFY(!w.view->frame2()->isVisible());
     QCOMPARE(closed.count(), 1);
+}
+
+// The program's own clips and sounds, ticks driven by hand.
+void tst_MatchView::timedGameEndToEnd()
+{
+    Window w;
+    QCOMPARE(w.platform.programFolder.folder + QStringLiteral("/data"), QStringLiteral(ZELM_RUNTIME_DATA));
+    auto *dial = static_cast<MatchWidgets::Dial *>(w.view->dial());
+    QCOMPARE(dial->picture(), QStringLiteral(":/pictures/dial_stop.svg"));
+    w.language.english = true;
+    w.pairs.subjectField = QStringLiteral("Animals");
+    w.deal(tenPairs(), 0);
+    QCOMPARE(w.game->clipFrames().size(), 30);
+    QVERIFY(w.view->picture5()->isVisible() && w.view->picture6()->isVisible());
+    QVERIFY(w.view->image13(0)->isVisible());
+
+    // The dial runs down the clip's frames.
+    for (int t = 0; t < 3; ++t)
+        w.view->timer(MatchGame::CountdownTimer)->timeout({});
+    QVERIFY(!dial->frame().isNull());
+    QCOMPARE(w.view->cachedFrameCount(), 3);
+
+    // A token restarts the clip; frames seen before are not decoded again.
+    QTest::mouseClick(w.view->picture5(), Qt::LeftButton);
+    QVERIFY(!w.view->picture5()->isVisible() && w.view->picture6()->isVisible());
+    for (int t = 0; t < 4; ++t)
+        w.game->Timer3_Timer();
+    QCOMPARE(w.view->cachedFrameCount(), 4);
+
+    // Stop the clock, then play every pair; the slow timer's tick wins.
+    QTest::mouseClick(w.view->image13(0), Qt::LeftButton);
+    QCOMPARE(dial->picture(), QStringLiteral(":/pictures/dial_stop.svg"));
+    QVERIFY(!w.view->image13(0)->isVisible());
+    for (int j = 0; j < 8; ++j) {
+        QTest::mouseClick(w.visibleAt(2 * j), Qt::LeftButton);
+        QTest::mouseClick(w.visibleAt(2 * j + 1), Qt::LeftButton);
+        w.game->Timer2_Timer();
+    }
+    QCOMPARE(dial->picture(), QStringLiteral(":/pictures/dial_tick.svg"));
+    QCOMPARE(w.view->infoLabel()->text(), QStringLiteral("Very Good"));
+    QVERIFY(w.view->startButton()->isVisible());
+    w.view->showFrame2(false);
+    QCOMPARE(w.view->list4()->count(), 1);
+    QCOMPARE(w.view->list4()->item(0)->text(), QStringLiteral("Animals - Very Good"));
+    QVERIFY(!w.view->timer(MatchGame::SlowTimer)->isActive());
 }
 
 QTEST_MAIN(tst_MatchView)
