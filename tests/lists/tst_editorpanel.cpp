@@ -1,0 +1,212 @@
+#include "fakeeditorhost.h"
+
+#include "lists/editorpanel.h"
+#include "lists/pairlistdocument.h"
+#include "lists/pairlisteditor.h"
+#include "platform/fakes/fakeplatform.h"
+#include "platform/interfacelanguage.h"
+#include "platform/twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSvgRenderer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+struct Fixture
+{
+    FakePlatform platform;
+    FakeEditorHost host;
+    FixedLanguage language;
+    PairListDocument document;
+    PairListEditor editor{document, host, platform.services(), language};
+    QWidget form;
+    EditorPanel panel{&form, editor, platform.services(), language};
+
+    explicit Fixture(bool english = false) : language(english)
+    {
+        form.resize(933, 703);
+        form.show();
+    }
+};
+
+// Types any text, Arabic included, as key events carrying the characters.
+void typeText(QWidget *w, const QString &text)
+{
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// The main window's background under the panel, for screenshots.
+class Background : public QWidget
+{
+public:
+    using QWidget::QWidget;
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        QSvgRenderer(QStringLiteral(":/pictures/background.svg")).render(&p, rect());
+    }
+};
+
+}
+
+class TestEditorPanel : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void placesAndStartState();
+    void typingAddsPairs();
+    void controlsFollowTheDocument();
+    void switchesRunTheirActions();
+    void keyboardLayoutOnFocus();
+    void screenshots_data();
+    void screenshots();
+};
+
+void TestEditorPanel::placesAndStartState()
+{
+    Fixture f;
+    QVERIFY(!f.panel.isVisible());
+    QCOMPARE(f.panel.parentWidget(), &f.form);
+    QCOMPARE(f.panel.geometry(), Twips::rect(330, 1055, 9915, 8280));
+    QCOMPARE(f.panel.SaveList->geometry(), Twips::rect(690, 3570, 8520, 4320));
+    QCOMPARE(f.panel.Option1[3]->text(), QStringLiteral("بدون"));
+    QCOMPARE(f.panel.Option1[0]->geometry(), Twips::rect(2775, 1365, 555, 285));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(f.panel.FileInfo[i]->text(), QStringLiteral("-"));
+    for (QRadioButton *o : f.panel.Option1)
+        QVERIFY(!o->isChecked());
+    for (QToolButton *b : {f.panel.Check1, f.panel.Check6, f.panel.Check7, f.panel.Check9, f.panel.Check4})
+        QVERIFY(!b->isChecked());
+    f.editor.openPanel();
+    QVERIFY(f.panel.isVisible());
+}
+
+void TestEditorPanel::typingAddsPairs()
+{
+    Fixture f;
+    f.editor.openPanel();
+    f.form.activateWindow();
+    f.panel.Text1->setFocus();
+    QTest::keyClicks(f.panel.Text1, QStringLiteral("  cat "));
+    QTest::keyClick(f.panel.Text1, Qt::Key_Return);
+    typeText(f.panel.Text2, QStringLiteral("قطة"));
+    QTest::keyClick(f.panel.Text2, Qt::Key_Return);
+    QCOMPARE(f.document.pairs(), QStringList{"cat * قطة"});
+    QCOMPARE(f.panel.SaveList->count(), 1);
+    QCOMPARE(f.panel.SaveList->item(0)->text(), QStringLiteral("cat * قطة"));
+    QVERIFY(f.panel.Text1->text().isEmpty());
+    QVERIFY(f.panel.Text2->text().isEmpty());
+
+    // Double click takes the entry back into the boxes.
+    Q_EMIT f.panel.SaveList->itemDoubleClicked(f.panel.SaveList->item(0));
+    QCOMPARE(f.panel.Text1->text(), QStringLiteral("cat "));
+    QCOMPARE(f.panel.Text2->text(), QStringLiteral(" قطة"));
+    QCOMPARE(f.panel.SaveList->count(), 0);
+}
+
+void TestEditorPanel::controlsFollowTheDocument()
+{
+    Fixture f;
+    f.document.setDuration(2);
+    QVERIFY(f.panel.Option1[2]->isChecked());
+    f.document.setDuration(PairList::noDuration);
+    for (QRadioButton *o : f.panel.Option1)
+        QVERIFY(!o->isChecked());
+    f.panel.Option1[1]->click();
+    QCOMPARE(f.document.duration(), 1);
+
+    QTest::keyClicks(f.panel.FileInfo[1], QStringLiteral("x"));
+    QCOMPARE(f.document.subject(), QStringLiteral("-x"));
+    f.document.setYear(QStringLiteral("2024"));
+    QCOMPARE(f.panel.FileInfo[2]->text(), QStringLiteral("2024"));
+
+    f.document.appendPair("a * 1");
+    f.document.appendPair("b * 2");
+    f.panel.SaveList->setCurrentRow(1);
+    QCOMPARE(f.editor.selectedIndex(), 1);
+    f.panel.NewFile->click();
+    QCOMPARE(f.panel.SaveList->count(), 0);
+    QCOMPARE(f.editor.selectedIndex(), -1);
+}
+
+void TestEditorPanel::switchesRunTheirActions()
+{
+    Fixture f;
+    f.document.setYear(QString());
+    f.panel.Check6->click();
+    QCOMPARE(f.platform.messages.calls.size(), 1);
+    QVERIFY(!f.panel.Check6->isChecked());
+    QVERIFY(!f.editor.saveMode());
+
+    f.panel.Check1->click();
+    QVERIFY(f.editor.openMode());
+    QVERIFY(f.host.calls.contains("browserForOpening"));
+    // A routine clearing the switch shows on the button.
+    f.editor.setOpenMode(false);
+    QVERIFY(!f.panel.Check1->isChecked());
+}
+
+void TestEditorPanel::keyboardLayoutOnFocus()
+{
+    Fixture f;
+    f.editor.openPanel();
+    f.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    f.panel.Check4->click();
+    f.panel.Text1->setFocus();
+    f.panel.Text2->setFocus();
+    QCOMPARE(f.platform.keyboard.selected, QStringList{"00000401"});
+}
+
+void TestEditorPanel::screenshots_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("arabic") << false;
+    QTest::newRow("english") << true;
+}
+
+// Saves pictures of the panel when ZELM_SHOTS names a folder.
+void TestEditorPanel::screenshots()
+{
+    QFETCH(bool, english);
+    const QString folder = qEnvironmentVariable("ZELM_SHOTS");
+    if (folder.isEmpty())
+        QSKIP("Set ZELM_SHOTS to a folder to save pictures of the panel");
+    FakePlatform platform;
+    FakeEditorHost host;
+    FixedLanguage language(english);
+    PairListDocument document;
+    PairListEditor editor(document, host, platform.services(), language);
+    Background form;
+    form.resize(933, 703);
+    EditorPanel panel(&form, editor, platform.services(), language);
+    form.show();
+    editor.startNewList();
+    document.setName(QStringLiteral("كلمات الفواكه"));
+    document.setSubject(QStringLiteral("English"));
+    document.setYear(QStringLiteral("2014"));
+    document.setDuration(1);
+    for (const char *pair : {"apple * تفاحة", "banana * موز", "grape * عنب", "lemon * ليمون"})
+        document.appendPair(QString::fromUtf8(pair));
+    editor.setArabicLayout(true);
+    panel.Text1->setFocus();
+    QTest::keyClicks(panel.Text1, QStringLiteral("pomegranate"));
+    panel.Text2->setFocus();
+    typeText(panel.Text2, QStringLiteral("رمّان أحمر"));
+    panel.SaveList->setCurrentRow(1);
+    QVERIFY(form.grab().save(folder + (english ? "/editor_en.png" : "/editor_ar.png")));
+}
+
+QTEST_MAIN(TestEditorPanel)
+#include "tst_editorpanel.moc"
