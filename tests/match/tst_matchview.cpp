@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void gameBarLabelsAndOptions();
     void mistakesAndPortfolioPanel();
     void timedGameEndToEnd();
+    void clickQueuedBehindTheFlipSound();
 };
 
 void tst_MatchView::startsAsTheWindowShowsIt()
@@ -307,6 +309,26 @@ void tst_MatchView::timedGameEndToEnd()
     QCOMPARE(w.view->list4()->count(), 1);
     QCOMPARE(w.view->list4()->item(0)->text(), QStringLiteral("Animals - Very Good"));
     QVERIFY(!w.view->timer(MatchGame::SlowTimer)->isActive());
+}
+
+void tst_MatchView::clickQueuedBehindTheFlipSound()
+{
+    Window w;
+    w.deal(tenPairs().mid(0, 4));
+    // A click on place 0 waits in the queue while place 1 is pressed.
+    QWidget *queued = w.view->coverTile(0);
+    const QPointF at = QRectF(queued->rect()).center();
+    QCoreApplication::postEvent(queued, new QMouseEvent(QEvent::MouseButtonPress, at, queued->mapToGlobal(at),
+                                                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(queued, new QMouseEvent(QEvent::MouseButtonRelease, at, queued->mapToGlobal(at),
+                                                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QTest::mouseClick(w.view->coverTile(1), Qt::LeftButton);
+    QCOMPARE(w.game->CorrectL(), 1);
+    QVERIFY(!w.view->wordTile(0)->isVisible() && !w.view->coverTile(0)->isVisible());
+    QVERIFY(!w.view->wordTile(1)->isVisible());
+    QCOMPARE(w.view->correctLabel()->text(), QStringLiteral("1"));
+    QCOMPARE(w.platform.sound.names().mid(w.platform.sound.names().size() - 2),
+             (QStringList{QStringLiteral("Right.WAV"), QStringLiteral("Flip.WAV")}));
 }
 
 QTEST_MAIN(tst_MatchView)
