@@ -2,6 +2,15 @@
 
 #include "language.h"
 
+#include "documentpairs.h"
+
+#include "browser/openfile.h"
+#include "lists/editorpanel.h"
+#include "lists/pairlistdocument.h"
+#include "lists/pairlisteditor.h"
+#include "match/matchgame.h"
+#include "match/matchview.h"
+#include "platform/messageboxes.h"
 #include "sentences/gra.h"
 #include "spelling/spelling.h"
 
@@ -61,14 +70,42 @@ Form1::Form1(const Services &services, QWidget *parent)
     m_background = new SvgPicture(QStringLiteral(":/pictures/background.svg"), this);
     m_background->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+    m_document = new PairListDocument(this);
+    m_editor = new PairListEditor(*m_document, *this, m_services, *this, this);
+    m_pairs = std::make_unique<DocumentPairs>(*m_document, *m_editor);
+    m_game = new MatchGame(m_services, *this, *m_pairs, this);
+
     buildTitle();
     buildMenu();
+    m_matchView = new MatchView(this, *m_game, m_services, *this);
+    m_editorPanel = new EditorPanel(this, *m_editor, m_services, *this);
     buildAbout();
     buildOptions();
+
+    for (int i = 7; i <= 9; ++i)
+        Label7[i] = m_matchView->label7(i);
+    connect(m_matchView, &MatchView::label7Clicked, this, &Form1::Label7_Click);
+    connect(m_matchView, &MatchView::label7Hovered, this, &Form1::Label7_MouseMove);
+    connect(m_game, &MatchGame::editorPanelHideRequested, m_editor, &PairListEditor::closePanel);
+    connect(m_editor, &PairListEditor::startButtonShown, m_game, [this] { m_game->setStartButtonShown(true); });
+    connect(m_editor, &PairListEditor::currentFileCaptionChanged, FileN, &QLabel::setText);
+    connect(OpenIt, &QToolButton::clicked, this, &Form1::OpenIt_Click);
+    connect(Command3, &QToolButton::clicked, this, &Form1::Command3_Click);
+    connect(Command5, &QToolButton::clicked, this, &Form1::Command5_Click);
+
     startUp();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // Windows and views first, then the game and the document they show.
+    delete m_browser;
+    delete m_editorPanel;
+    delete m_matchView;
+    delete m_game;
+    delete m_editor;
+    delete m_document;
+}
 
 bool Form1::isEnglish() const
 {
@@ -264,13 +301,18 @@ void Form1::startUp()
     coverPictureIndex = 1;
     Command13[3]->setIcon(QIcon(coverPath(2)));
 
-    // Panels over the board: about in front of the editor, editor in front of options.
+    // Panels over the board: about in front of the editor, editor in front of
+    // options; the records panel in front of the menu.
+    m_matchView->board()->raise();
     Options->raise();
+    m_editorPanel->raise();
     Update->raise();
+    m_matchView->frame2()->raise();
 }
 
 void Form1::showGreeting()
 {
+    m_game->showMessage(0);
 }
 
 void Form1::lang_Click()
@@ -279,6 +321,10 @@ void Form1::lang_Click()
     lang->setText(Language::switchCaption(english));
     const QStringList captions = Language::labelCaptions(english);
     for (int i = 0; i < 12; ++i) {
+        if (i >= 7 && i <= 9) {
+            m_matchView->setLabel7Caption(i, captions.at(i));
+            continue;
+        }
         if (!Label7[i])
             continue;
         Label7[i]->setText(captions.at(i));
@@ -305,10 +351,32 @@ void Form1::Label7_MouseMove(int index)
 
 void Form1::Label7_Click(int index)
 {
+    if (index >= 7 && index <= 9) {
+        // The game shows the back icon first, then runs its command.
+        m_game->Label7_Click(index);
+        return;
+    }
+    m_game->showBackIcon();
     switch (index) {
+    case 0:
+        Update->hide();
+        m_editor->closePanel();
+        m_game->setCountdownStopFlag(true);
+        showBrowser(false);
+        m_game->disableAllTiles();
+        break;
+    case 1:
+        m_editor->startNewList();
+        break;
     case 2:
     case 5:
         Command18->click();
+        break;
+    case 3:
+        m_matchView->showFrame2(true);
+        break;
+    case 4:
+        m_matchView->showFrame2(false);
         break;
     case 6:
         Command22->click();
@@ -317,6 +385,9 @@ void Form1::Label7_Click(int index)
         Update->show();
         Update->raise();
         break;
+    case 11:
+        Command5->click();
+        break;
     default:
         break;
     }
@@ -324,13 +395,164 @@ void Form1::Label7_Click(int index)
 
 void Form1::Command23_Click()
 {
+    // Closing the about panel leads straight to choosing a pair list.
     Update->hide();
+    m_editor->closePanel();
+    m_game->setCountdownStopFlag(true);
+    showBrowser(false);
+    m_game->disableAllTiles();
+}
+
+void Form1::OpenIt_Click()
+{
+    m_game->setUncoverLabelShown(false);
+    setEnabled(false);
+    m_editor->closePanel();
+    m_game->setCountdownStopFlag(true);
+    showBrowser(false);
+    m_game->disableAllTiles();
+}
+
+void Form1::Command3_Click()
+{
+    m_editor->openPanel();
+}
+
+void Form1::Command5_Click()
+{
+    m_game->Command5_Click();
 }
 
 void Form1::Command18_Click()
 {
+    m_game->setCountdownStopFlag(true);
     Update->hide();
+    m_editor->closePanel();
     Options->show();
+}
+
+OpenFile *Form1::browser() const
+{
+    return m_browser;
+}
+
+void Form1::showBrowser(bool saveBanner)
+{
+    if (!m_browser)
+        m_browser = new OpenFile(this, *this, m_services);
+    m_browser->model().setSaveBannerShown(saveBanner);
+    m_browser->show();
+    m_browser->raise();
+    m_browser->activateWindow();
+}
+
+void Form1::setLanguageSwitchCaption(const QString &caption)
+{
+    lang->setText(caption);
+}
+
+void Form1::setMainWindowEnabled(bool enabled)
+{
+    setEnabled(enabled);
+}
+
+void Form1::setCurrentFileCaption(const QString &caption)
+{
+    FileN->setText(caption);
+}
+
+bool Form1::saveMode() const
+{
+    return m_editor->saveMode();
+}
+
+void Form1::clearSaveMode()
+{
+    m_editor->setSaveMode(false);
+}
+
+void Form1::clearOpenMode()
+{
+    m_editor->setOpenMode(false);
+}
+
+bool Form1::save()
+{
+    if (!m_browser)
+        return true;
+    OpenFileModel &browser = m_browser->model();
+    const auto result = m_editor->Save(browser.currentFolder(), browser.fileNameEntry());
+    switch (result.status) {
+    case PairListEditor::SaveResult::EmptyName:
+        break;
+    case PairListEditor::SaveResult::Declined:
+        browser.setPattern(result.fileName);
+        break;
+    case PairListEditor::SaveResult::Saved:
+        browser.refreshFiles();
+        browser.setFileNameEntry(QString());
+        browser.closeBrowser();
+        break;
+    case PairListEditor::SaveResult::Failed:
+        // Already reported; the browser stays open so another place can be chosen.
+        break;
+    }
+    return true;
+}
+
+bool Form1::load()
+{
+    if (!m_browser)
+        return true;
+    OpenFileModel &browser = m_browser->model();
+    // A failed read was reported and changed nothing; the browser stays open
+    // so another file can be chosen.
+    if (m_editor->LoadFile(browser.currentFolder(), browser.selectedFile()) == PairListEditor::LoadResult::Loaded)
+        browser.closeBrowser();
+    return true;
+}
+
+void Form1::bringMainWindowToFront()
+{
+    raise();
+    activateWindow();
+}
+
+void Form1::hideStartButton()
+{
+    m_game->setStartButtonShown(false);
+    m_game->setUncoverLabelShown(false);
+}
+
+void Form1::hideAboutPanel()
+{
+    Update->hide();
+}
+
+void Form1::hideBoard()
+{
+    m_game->setBoardShown(false);
+}
+
+void Form1::stopCountdown()
+{
+    m_game->setCountdownStopFlag(true);
+}
+
+void Form1::disableTiles()
+{
+    m_game->disableAllTiles();
+}
+
+void Form1::showBrowserForSaving(const QString &fileName)
+{
+    showBrowser(true);
+    m_browser->model().setFileNameEntry(fileName);
+}
+
+void Form1::showBrowserForOpening()
+{
+    showBrowser(false);
 }
 
 void Form1::Command12_Click()
@@ -338,6 +560,7 @@ void Form1::Command12_Click()
     if (coverPictureIndex == 3)
         coverPictureIndex = 0;
     const int index = int(coverPictureIndex);
+    m_matchView->setCoverPicture(index);
     Command13[3]->setIcon(QIcon(coverPath(index)));
     Command13[3]->setProperty("cover", QStringLiteral("cover%1").arg(index));
     coverPictureIndex += 1;

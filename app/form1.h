@@ -1,21 +1,32 @@
 #pragma once
 
+#include "browser/browserhost.h"
+#include "lists/editorhost.h"
 #include "platform/interfacelanguage.h"
 #include "platform/services.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 class QPushButton;
 class QToolButton;
 class SvgPicture;
+class PairListDocument;
+class PairListEditor;
+class EditorPanel;
+class MatchGame;
+class MatchView;
+class OpenFile;
+class DocumentPairs;
 
 // The main window: a frameless window with its own title strip, the menu in
 // the right-hand column and three panels over the board.
-class Form1 : public QWidget, public InterfaceLanguage
+class Form1 : public QWidget, public InterfaceLanguage, public BrowserHost, public EditorHost
 {
     Q_OBJECT
 public:
@@ -24,12 +35,43 @@ public:
 
     bool isEnglish() const override;
 
+    // What the file browser asks of the main window.
+    void setLanguageSwitchCaption(const QString &caption) override;
+    void setMainWindowEnabled(bool enabled) override;
+    void setCurrentFileCaption(const QString &caption) override;
+    bool saveMode() const override;
+    void clearSaveMode() override;
+    void clearOpenMode() override;
+    bool save() override;
+    bool load() override;
+    void bringMainWindowToFront() override;
+
+    // What the editor asks of the main window.
+    void hideStartButton() override;
+    void hideAboutPanel() override;
+    void hideBoard() override;
+    void stopCountdown() override;
+    void disableTiles() override;
+    void showBrowserForSaving(const QString &fileName) override;
+    void showBrowserForOpening() override;
+
+    PairListDocument &document() { return *m_document; }
+    PairListEditor &editor() { return *m_editor; }
+    MatchGame &game() { return *m_game; }
+    MatchView &matchView() { return *m_matchView; }
+    EditorPanel &editorPanel() { return *m_editorPanel; }
+    // The file browser while it exists (hidden or shown), else null.
+    OpenFile *browser() const;
+
     // Relabels the menu and game bar in the language the switch says.
     void lang_Click();
     // The menu's entries and game-bar labels, by index 0 to 11.
     void Label7_Click(int index);
     void Label7_MouseMove(int index);
     void Command23_Click();
+    void OpenIt_Click();
+    void Command3_Click();
+    void Command5_Click();
     void Command18_Click();
     void Command12_Click();
     void Command22_Click();
@@ -77,9 +119,17 @@ private:
     void buildOptions();
     void startUp();
     void showGreeting();
+    void showBrowser(bool saveBanner);
     QLabel *makeLabel7(int index, QWidget *parent, int top);
 
     Services m_services;
+    PairListDocument *m_document = nullptr;
+    PairListEditor *m_editor = nullptr;
+    std::unique_ptr<DocumentPairs> m_pairs;
+    MatchGame *m_game = nullptr;
+    MatchView *m_matchView = nullptr;
+    EditorPanel *m_editorPanel = nullptr;
+    QPointer<OpenFile> m_browser;
     QPoint m_dragOrigin;
     SvgPicture *m_background = nullptr;
 };

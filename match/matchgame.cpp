@@ -125,6 +125,12 @@ void MatchGame::setStartButtonShown(bool shown)
     Q_EMIT changed();
 }
 
+void MatchGame::setUncoverLabelShown(bool shown)
+{
+    m_uncoverLabelShown = shown;
+    Q_EMIT changed();
+}
+
 static int placesFor(double loaded)
 {
     if (loaded > 8)

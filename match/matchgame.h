@@ -66,6 +66,8 @@ public:
     void Scramble();
     bool startButtonShown() const { return m_startButtonShown; }
     void setStartButtonShown(bool shown);
+    // The uncover-words label of the game bar (`Label7` index 7).
+    void setUncoverLabelShown(bool shown);
 
     // --- Choosing and matching
     void Command2_Click(int i); // word tile
