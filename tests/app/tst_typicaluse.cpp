@@ -1,0 +1,203 @@
+// A learner's and a teacher's way through the whole main window, with the
+// real widgets: open a list through the browser, play it to the win, then
+// write a new list in the editor and save it.
+#include "app/form1.h"
+
+#include "browser/openfile.h"
+#include "browser/openfilemodel.h"
+#include "lists/editorpanel.h"
+#include "lists/pairlistdocument.h"
+#include "match/matchgame.h"
+#include "match/matchview.h"
+#include "platform/fakes/fakeplatform.h"
+#include "platform/textlines.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+const QStringList fruitPairs{QStringLiteral("apple * تفاحة"), QStringLiteral("banana * موز"),
+                             QStringLiteral("grape * عنب"), QStringLiteral("lemon * ليمون")};
+
+void writeFile(const QString &path, const QStringList &lines)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(TextLines::join(lines));
+}
+
+void clickItem(QListWidget *list, const QString &text, bool twice = false)
+{
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    const QPoint at = list->visualItemRect(found.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    if (twice)
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Deleted windows go away once control is back in the event loop.
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// The place that holds the other half of the word at place `i`.
+int partnerOf(const MatchGame &game, const QStringList &pairs, int i)
+{
+    const QString word = game.place(i).text.simplified().remove(QLatin1Char(' '));
+    for (const QString &line : pairs) {
+        const int star = int(line.lastIndexOf(QLatin1Char('*')));
+        const QString left = line.left(star).remove(QLatin1Char(' '));
+        const QString right = line.mid(star + 1).remove(QLatin1Char(' '));
+        const QString other = word == left ? right : word == right ? left : QString();
+        if (other.isEmpty())
+            continue;
+        for (int j = 0; j < game.placeCount(); ++j)
+            if (j != i && game.place(j).present && game.place(j).text.simplified().remove(QLatin1Char(' ')) == other)
+                return j;
+    }
+    return -1;
+}
+
+QAbstractButton *visibleAt(MatchView &view, int place)
+{
+    QAbstractButton *cover = view.coverTile(place);
+    return cover->isVisible() ? cover : view.wordTile(place);
+}
+}
+
+class tst_TypicalUse : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void learnerOpensAndWins();
+    void teacherWritesAndSaves();
+};
+
+void tst_TypicalUse::learnerOpensAndWins()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("fruit.zelm")),
+              QStringList{QStringLiteral("Fruit words"), QStringLiteral("English"), QStringLiteral("2014"), QStringLiteral("1")}
+                  + fruitPairs);
+    FakePlatform platform;
+    platform.random.fallback = 0.37;
+    Form1 form(platform.services());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    // Closing the about panel opens the browser for reading.
+    QTest::mouseClick(form.Command23, Qt::LeftButton);
+    QVERIFY(!form.Update->isVisible());
+    OpenFile *browser = form.browser();
+    QVERIFY(browser && browser->isVisible());
+    QVERIFY(!browser->model().saveBannerShown());
+    QVERIFY(browser->model().openFolder(dir.path()));
+    clickItem(browser->findChild<QListWidget *>(QStringLiteral("File1")), QStringLiteral("fruit.zelm"));
+    QCOMPARE(browser->model().selectedFile(), QStringLiteral("fruit.zelm"));
+    QTest::mouseClick(browser->findChild<QPushButton *>(QStringLiteral("ClearData")), Qt::LeftButton);
+    settle();
+    QVERIFY(!form.browser());
+    QVERIFY(form.isEnabled());
+    QCOMPARE(form.FileN->text(), QStringLiteral("English"));
+    QCOMPARE(form.document().pairs(), fruitPairs);
+    QCOMPARE(form.document().loadedPairCount(), 4.0);
+
+    // With four pairs the start button deals two of them onto four places.
+    MatchView &view = form.matchView();
+    MatchGame &game = form.game();
+    QVERIFY(view.startButton()->isVisible());
+    QTest::mouseClick(view.startButton(), Qt::LeftButton);
+    QVERIFY(view.board()->isVisible());
+    QCOMPARE(game.placeCount(), 4);
+
+    for (int first = 0; first < game.placeCount(); ++first) {
+        if (!game.place(first).present)
+            continue;
+        const int second = partnerOf(game, fruitPairs, first);
+        QVERIFY(second >= 0);
+        QTest::mouseClick(visibleAt(view, first), Qt::LeftButton);
+        QTest::mouseClick(visibleAt(view, second), Qt::LeftButton);
+        QVERIFY(!game.place(first).present && !game.place(second).present);
+    }
+    QCOMPARE(view.correctLabel()->text(), QStringLiteral("2"));
+    QCOMPARE(view.triesLabel()->text(), QStringLiteral("0"));
+
+    game.Timer2_Timer();
+    QCOMPARE(game.dial(), MatchGame::DialTick);
+    QVERIFY(platform.sound.names().contains(QStringLiteral("win.WAV")));
+    // Won without a wrong try: the rating goes into the portfolio.
+    const QString rating = view.infoLabel()->text();
+    QVERIFY(QStringList({QStringLiteral("جيد"), QStringLiteral("جيد جدا"), QStringLiteral("ممتاز")}).contains(rating));
+    QCOMPARE(game.List4(), QStringList{QStringLiteral("English - ") + rating});
+
+    // The portfolio from the menu.
+    form.Label7_Click(4);
+    QVERIFY(view.frame2()->isVisible());
+    QVERIFY(view.list4()->isVisible());
+    QCOMPARE(view.list4()->item(0)->text(), QStringLiteral("English - ") + rating);
+}
+
+void tst_TypicalUse::teacherWritesAndSaves()
+{
+    QTemporaryDir dir;
+    FakePlatform platform;
+    Form1 form(platform.services());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    // Create or edit from the menu: the editor in front, header fields empty.
+    form.Label7_Click(1);
+    EditorPanel &editor = form.editorPanel();
+    QVERIFY(editor.isVisible());
+    QVERIFY(!form.Update->isVisible());
+    const QStringList header{QStringLiteral("Fruit words"), QStringLiteral("English"), QStringLiteral("2014")};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(editor.FileInfo[i]->text(), QString());
+        QTest::keyClicks(editor.FileInfo[i], header.at(i));
+    }
+    QTest::mouseClick(editor.Option1[1], Qt::LeftButton);
+    for (const QString &line : fruitPairs) {
+        const int star = int(line.indexOf(QLatin1Char('*')));
+        QTest::keyClicks(editor.Text1, line.left(star));
+        // Arabic arrives as an input method's committed text.
+        editor.Text2->setFocus();
+        QInputMethodEvent typed;
+        typed.setCommitString(line.mid(star + 1));
+        QCoreApplication::sendEvent(editor.Text2, &typed);
+        QTest::mouseClick(editor.Go, Qt::LeftButton);
+    }
+    QCOMPARE(editor.SaveList->count(), 4);
+    QCOMPARE(form.document().pairs(), fruitPairs);
+
+    // The save switch opens the browser with the subject as the file name.
+    QTest::mouseClick(editor.Check6, Qt::LeftButton);
+    OpenFile *browser = form.browser();
+    QVERIFY(browser && browser->isVisible());
+    QVERIFY(browser->model().saveBannerShown());
+    QCOMPARE(browser->model().fileNameEntry(), QStringLiteral("English"));
+    QVERIFY(browser->model().openFolder(dir.path()));
+    QTest::mouseClick(browser->findChild<QPushButton *>(QStringLiteral("ClearData")), Qt::LeftButton);
+    settle();
+
+    QFile saved(dir.filePath(QStringLiteral("English.zelm")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), TextLines::join(header + QStringList{QStringLiteral("1")} + fruitPairs));
+    QVERIFY(!platform.messages.calls.isEmpty());
+    QCOMPARE(platform.messages.calls.last().text, QStringLiteral("تم حفظ الملف"));
+}
+
+QTEST_MAIN(tst_TypicalUse)
+#include "tst_typicaluse.moc"
