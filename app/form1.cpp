@@ -39,6 +39,14 @@ void place(QWidget *w, int left, int top, int width, int height)
     w->setGeometry(Twips::rect(left, top, width, height));
 }
 
+// A panel over the board: warm paper with a thin frame.
+void stylePanel(QWidget *panel)
+{
+    panel->setAttribute(Qt::WA_StyledBackground, true);
+    panel->setStyleSheet(QStringLiteral("#%1 { background: #fdf9f0; border: 1px solid #c8b68f; border-radius: 6px; }")
+                             .arg(panel->objectName()));
+}
+
 QToolButton *iconButton(QWidget *parent, const QString &picture, const QString &toolTip, int left, int top, int width, int height)
 {
     auto *b = new QToolButton(parent);
@@ -191,7 +199,7 @@ void Form1::buildAbout()
 {
     Update = new QWidget(this);
     Update->setObjectName(QStringLiteral("Update"));
-    Update->setAutoFillBackground(true);
+    stylePanel(Update);
     place(Update, 330, 1055, 9915, 8280);
 
     Command23 = panelButton(Update, QStringLiteral("X"), 165, 240, 600, 435);
@@ -218,7 +226,7 @@ void Form1::buildOptions()
 {
     Options = new QWidget(this);
     Options->setObjectName(QStringLiteral("Options"));
-    Options->setAutoFillBackground(true);
+    stylePanel(Options);
     place(Options, 330, 1055, 9915, 8280);
     Options->hide();
 
