@@ -1,6 +1,7 @@
 #include "openfile.h"
 
 #include "platform/filesystem.h"
+#include "platform/folderlistview.h"
 #include "platform/fonts.h"
 #include "platform/keepontop.h"
 #include "platform/twips.h"
@@ -316,22 +317,7 @@ void OpenFile::syncFolders()
     if (key == m_shownFolders)
         return;
     m_shownFolders = key;
-    Dir1->clear();
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirIcon);
-    int depth = 0;
-    for (const QString &path : trail) {
-        QString name = depth == 0 ? path : QFileInfo(QDir::cleanPath(path)).fileName();
-        auto *item = new QListWidgetItem(open, QString(depth * 2, QLatin1Char(' ')) + name, Dir1);
-        item->setData(Qt::UserRole, path);
-        ++depth;
-    }
-    const QString here = m_model.currentFolder();
-    for (const QString &name : subfolders) {
-        auto *item = new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) + name, Dir1);
-        item->setData(Qt::UserRole, FileNames::join(here, name));
-    }
-    Dir1->setCurrentRow(int(trail.size()) - 1);
+    FolderListView::show(Dir1, trail, m_model.currentFolder(), subfolders);
 }
 
 void OpenFile::followPosition()

@@ -4,6 +4,7 @@
 
 #include "platform/filelists.h"
 #include "platform/filesystem.h"
+#include "platform/folderlistview.h"
 #include "platform/fonts.h"
 #include "platform/keepontop.h"
 #include "platform/programfolder.h"
@@ -64,12 +65,6 @@ QFont tileFont(const QSize &tile)
             break;
     }
     return f;
-}
-
-QString folderName(const QString &path)
-{
-    const QString name = QFileInfo(QDir::cleanPath(path)).fileName();
-    return name.isEmpty() ? QDir::toNativeSeparators(path) : name;
 }
 
 }
@@ -351,10 +346,6 @@ void Spelling::showDrives()
 void Spelling::showFolders()
 {
     m_syncing = true;
-    Dir1->clear();
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirIcon);
-
     // The folders from the drive down to the current one, then its subfolders.
     QStringList trail;
     QDir dir(m_folders->path());
@@ -363,17 +354,7 @@ void Spelling::showFolders()
         while (dir.cdUp())
             trail.prepend(dir.absolutePath());
     }
-    int depth = 0;
-    for (const QString &path : trail) {
-        auto *item = new QListWidgetItem(open, QString(depth * 2, QLatin1Char(' ')) + folderName(path), Dir1);
-        item->setData(Qt::UserRole, path);
-        ++depth;
-    }
-    for (const QString &name : m_folders->subfolders()) {
-        auto *item = new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) + name, Dir1);
-        item->setData(Qt::UserRole, FileNames::join(m_folders->path(), name));
-    }
-    Dir1->setCurrentRow(int(trail.size()) - 1);
+    FolderListView::show(Dir1, trail, m_folders->path(), m_folders->subfolders());
     m_syncing = false;
 }
 

@@ -1,0 +1,31 @@
+#include "folderlistview.h"
+
+#include "filesystem.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QStyle>
+
+namespace FolderListView {
+
+void show(QListWidget *list, const QStringList &trail, const QString &current, const QStringList &subfolders)
+{
+    list->clear();
+    const QIcon open = list->style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = list->style()->standardIcon(QStyle::SP_DirIcon);
+    int depth = 0;
+    for (const QString &path : trail) {
+        const QString name = depth == 0 ? path : QFileInfo(QDir::cleanPath(path)).fileName();
+        auto *item = new QListWidgetItem(open, QString(depth * 2, QLatin1Char(' ')) + name, list);
+        item->setData(Qt::UserRole, path);
+        ++depth;
+    }
+    for (const QString &name : subfolders) {
+        auto *item = new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) + name, list);
+        item->setData(Qt::UserRole, FileNames::join(current, name));
+    }
+    list->setCurrentRow(int(trail.size()) - 1);
+}
+
+}
