@@ -197,6 +197,27 @@ void tst_TypicalUse::teacherWritesAndSaves()
     QCOMPARE(saved.readAll(), TextLines::join(header + QStringList{QStringLiteral("1")} + fruitPairs));
     QVERIFY(!platform.messages.calls.isEmpty());
     QCOMPARE(platform.messages.calls.last().text, QStringLiteral("تم حفظ الملف"));
+
+    // Loaded back from the menu, the saved list plays.
+    form.document().clearPairs();
+    form.Label7_Click(0);
+    browser = form.browser();
+    QVERIFY(browser && browser->isVisible());
+    QVERIFY(browser->model().openFolder(dir.path()));
+    clickItem(browser->findChild<QListWidget *>(QStringLiteral("File1")), QStringLiteral("English.zelm"), true);
+    settle();
+    QVERIFY(!form.browser());
+    QCOMPARE(form.document().pairs(), fruitPairs);
+    QCOMPARE(form.FileN->text(), QStringLiteral("English"));
+    MatchView &view = form.matchView();
+    QVERIFY(view.startButton()->isVisible());
+    QTest::mouseClick(view.startButton(), Qt::LeftButton);
+    MatchGame &game = form.game();
+    QCOMPARE(game.placeCount(), 4);
+    const int second = partnerOf(game, fruitPairs, 0);
+    QTest::mouseClick(visibleAt(view, 0), Qt::LeftButton);
+    QTest::mouseClick(visibleAt(view, second), Qt::LeftButton);
+    QCOMPARE(view.correctLabel()->text(), QStringLiteral("1"));
 }
 
 QTEST_MAIN(tst_TypicalUse)
