@@ -4,7 +4,8 @@
 # is left running. Usage: program_starts.sh <path to zelm>  (inside xvfb-run)
 set -u
 program=$1
-"$program" &
+# A real window on the X server, whatever the test run asked of Qt.
+QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
 trap 'kill -9 $pid 2>/dev/null' EXIT
 
