@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -165,6 +166,8 @@ QLabel *Form1::makeLabel7(int index, QWidget *parent, int top)
     label->setFont(Fonts::sans(10, true));
     label->setMouseTracking(true);
     label->setCursor(Qt::PointingHandCursor);
+    // Reachable with the keyboard too: Tab to an entry, Enter or Space runs it.
+    label->setFocusPolicy(index == 2 ? Qt::NoFocus : Qt::TabFocus);
     QPalette p = label->palette();
     p.setColor(QPalette::Window, palette().color(QPalette::Base));
     p.setColor(QPalette::WindowText, palette().color(QPalette::Text));
@@ -598,8 +601,15 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     for (int i = 0; i < 12; ++i) {
         if (watched != Label7[i])
             continue;
-        if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)
+        if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove || event->type() == QEvent::FocusIn)
             Label7_MouseMove(i);
+        else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                Label7_Click(i);
+                return true;
+            }
+        }
         else if (event->type() == QEvent::MouseButtonRelease
                  && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
                  && Label7[i]->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))

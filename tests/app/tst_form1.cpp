@@ -101,6 +101,16 @@ void tst_Form1::highlightStaysOnLastLabel()
     form.Label7_MouseMove(3);
     QVERIFY(form.Label7[0]->palette().color(QPalette::Window) != highlight);
     QCOMPARE(form.Label7[3]->palette().color(QPalette::Window), highlight);
+
+    // The keyboard reaches the entries: focus highlights, Enter runs.
+    form.Label7_Click(5);
+    QVERIFY(!form.Update->isVisible());
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Label7[10]->setFocus();
+    QCOMPARE(form.Label7[10]->palette().color(QPalette::Window), highlight);
+    QTest::keyClick(form.Label7[10], Qt::Key_Return);
+    QVERIFY(form.Update->isVisible());
 }
 
 void tst_Form1::coverPictureCycle()
