@@ -172,6 +172,116 @@ const char *const tileStyle = "QLabel { background: rgb(255,253,245); border: 1p
 
 bool onlyLeftHeld(Qt::MouseButtons buttons) { return buttons == Qt::LeftButton; }
 
+// The smallest tile font still easy to read from a classroom seat.
+constexpr double smallestTileFont = 8.0;
+// Gap between tiles in twips, and the tray's margin around extra rows in pixels.
+constexpr int tileGap = 200;
+constexpr int rowMargin = 3;
+
+struct TileRow
+{
+    QFont font;
+    QList<QRect> places;
+};
+
+// Lays the words out like copies of the template: from just right of it, 200
+// twips apart, each sized to its word. A row that would run past the tray
+// takes a smaller font, and when even the smallest one is too wide the words
+// wrap onto more, lower rows, so that every tile can be reached and dragged.
+TileRow layTiles(const QStringList &words, const QLabel *model, const QSize &tray)
+{
+    const QFont base = model->font();
+    const int pad = qMax(model->width() - QFontMetrics(base).horizontalAdvance(model->text()), 12);
+    const int firstLeft = Twips::twips(model->x()) + Twips::twips(model->width()) + tileGap;
+    // Clear of the tray's frame.
+    const int right = tray.width() - 2;
+
+    const auto tileWidth = [pad](const QFontMetrics &fm, const QString &word) {
+        return qMax(fm.horizontalAdvance(word) + pad, 14);
+    };
+    // Places the words greedily in rows of the given height; empty when they
+    // do not all fit.
+    const auto place = [&](const QFont &font, const QList<int> &tops, int height) {
+        const QFontMetrics fm(font);
+        QList<QRect> places;
+        int rowIndex = 0;
+        int left = firstLeft;
+        for (const QString &word : words) {
+            const int w = tileWidth(fm, word);
+            if (Twips::px(left) + w > right) {
+                if (left == firstLeft || ++rowIndex == tops.size())
+                    return QList<QRect>();
+                left = firstLeft;
+                if (Twips::px(left) + w > right)
+                    return QList<QRect>();
+            }
+            places << QRect(Twips::px(left), tops.at(rowIndex), w, height);
+            left += Twips::twips(w) + tileGap;
+        }
+        return places;
+    };
+    const auto rowTops = [&](int rows, int *height) {
+        *height = (tray.height() - 2 * rowMargin - (rows - 1) * 2) / rows;
+        QList<int> tops;
+        for (int r = 0; r < rows; ++r)
+            tops << rowMargin + r * (*height + 2);
+        return tops;
+    };
+
+    for (int rows = 1;; ++rows) {
+        int height = model->height();
+        QList<int> tops{model->y()};
+        if (rows > 1)
+            tops = rowTops(rows, &height);
+        QFont font = base;
+        font.setPointSizeF(smallestTileFont);
+        // Rows too low for even the smallest font.
+        if (QFontMetrics(font).height() + 2 > height)
+            break;
+        for (double size = base.pointSizeF(); size >= smallestTileFont - 0.01; size -= 0.5) {
+            font.setPointSizeF(size);
+            if (rows > 1 && QFontMetrics(font).height() + 2 > height)
+                continue;
+            const QList<QRect> places = place(font, tops, height);
+            if (places.size() == words.size())
+                return {font, places};
+        }
+    }
+
+    // More words than the tray holds even so: the smallest font on as many
+    // rows as it allows, the tiles narrowed alike and closer together.
+    QFont font = base;
+    font.setPointSizeF(smallestTileFont);
+    const QFontMetrics fm(font);
+    int rows = 1;
+    int height = model->height();
+    QList<int> tops{model->y()};
+    for (int more = 2;; ++more) {
+        int h = 0;
+        const QList<int> t = rowTops(more, &h);
+        if (fm.height() + 2 > h)
+            break;
+        rows = more;
+        height = h;
+        tops = t;
+    }
+    const int perRow = int((words.size() + rows - 1) / rows);
+    const int left = Twips::px(firstLeft);
+    const int gap = 2;
+    const int room = right - left - (perRow - 1) * gap;
+    const int widest = qMax(room / qMax(perRow, 1), 1);
+    TileRow out{font, {}};
+    int x = left;
+    for (int j = 0; j < words.size(); ++j) {
+        if (j > 0 && j % perRow == 0)
+            x = left;
+        const int w = qMin(tileWidth(fm, words.at(j)), widest);
+        out.places << QRect(x, tops.at(j / perRow), w, height);
+        x += w + gap;
+    }
+    return out;
+}
+
 QPoint wholeTwips(const QPointF &pos)
 {
     return QPoint(qRound(pos.x() * Twips::perPixel), qRound(pos.y() * Twips::perPixel));
@@ -477,23 +587,24 @@ void Gra::dealTiles()
     }
     m_tiles.clear();
 
-    const QFontMetrics fm(Label49->font());
-    const int extra = Label49->width() - fm.horizontalAdvance(Label49->text());
-    int left = Twips::twips(Label49->x()) + Twips::twips(Label49->width()) + 200;
-    const auto &tiles = m_exercise.tiles();
-    for (int j = 0; j < tiles.size(); ++j) {
-        auto *tile = new WordTile(j, tiles.at(j).word, Picture30);
+    QStringList words;
+    for (const auto &tile : m_exercise.tiles())
+        words << tile.word;
+    const TileRow row = layTiles(words, Label49, Picture30->size());
+    for (int j = 0; j < words.size(); ++j) {
+        auto *tile = new WordTile(j, words.at(j), Picture30);
         tile->setObjectName(QStringLiteral("Label49_%1").arg(j + 1));
-        tile->setFont(Label49->font());
+        tile->setFont(row.font);
         tile->setAlignment(Label49->alignment());
         tile->setStyleSheet(Label49->styleSheet());
-        tile->setLayoutDirection(Fonts::directionOf(tiles.at(j).word));
+        tile->setLayoutDirection(Fonts::directionOf(words.at(j)));
         tile->setCursor(Qt::OpenHandCursor);
-        const int widthPx = qMax(fm.horizontalAdvance(tiles.at(j).word) + qMax(extra, 12), 14);
-        tile->setGeometry(Twips::px(left), Label49->y(), widthPx, Label49->height());
+        tile->setGeometry(row.places.at(j));
+        // Squeezed past its word only when nothing else fits.
+        if (QFontMetrics(row.font).horizontalAdvance(words.at(j)) > row.places.at(j).width() - 2)
+            tile->setToolTip(words.at(j));
         tile->show();
         m_tiles << tile;
-        left += Twips::twips(widthPx) + 200;
     }
 }
 

@@ -28,6 +28,8 @@ private Q_SLOTS:
     void openAction_data();
     void openAction();
     void tilesInOneRow();
+    void tilesFitTheTray_data();
+    void tilesFitTheTray();
     void draggingRebuildsTheSentence_data();
     void draggingRebuildsTheSentence();
     void lineClosedAfterRightAnswer();
@@ -242,11 +244,63 @@ void tst_Gra::tilesInOneRow()
         if (j > 0)
             QVERIFY(qAbs(all.at(j)->x() - (all.at(j - 1)->geometry().right() + 1 + Twips::px(200))) <= 1);
     }
-    // A long answer runs past the tray and is cut off there.
-    write("long.txt", "Q ? \r\n" + QByteArray("extraordinarily ").repeated(20) + ". \r\n");
-    click("Command1");
+}
+
+void tst_Gra::tilesFitTheTray_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("fullSize");
+    QTest::addColumn<bool>("oneRow");
+    QTest::addColumn<bool>("wholeWords");
+
+    QTest::newRow("fits as laid out") << QByteArray("He is a teacher . ") << true << true << true;
+    QTest::newRow("a little too long")
+        << QByteArray("My grandfather and my grandmother visited us yesterday evening after dinner . ")
+        << false << true << true;
+    QTest::newRow("a long sentence")
+        << QByteArray("The tall boy with the red shirt and the blue cap was playing football with his three brothers in the garden . ")
+        << false << false << true;
+    QTest::newRow("long words") << QByteArray("extraordinarily ").repeated(10) + ". " << false << false << true;
+    QTest::newRow("more words than any font allows") << QByteArray("word ").repeated(90) << false << false << false;
+    QTest::newRow("one endless word") << QByteArray("x").repeated(400) + " . " << false << false << false;
+}
+
+// Every tile must lie in the tray where it can be pressed and dragged.
+void tst_Gra::tilesFitTheTray()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, fullSize);
+    QFETCH(bool, oneRow);
+    QFETCH(bool, wholeWords);
+
+    write("long.txt", "Q ? \r\n" + answer + "\r\n");
     open("long.txt");
-    QVERIFY(tiles().last()->geometry().right() > tray->width());
+    auto *tray = child<QWidget>("Picture30");
+    const auto all = tiles();
+    QCOMPARE(all.size(), m_gra->exercise().tiles().size());
+    const QFont font = all.first()->font();
+    QCOMPARE(font.pointSizeF() == child<QLabel>("Label49")->font().pointSizeF(), fullSize);
+    QVERIFY(font.pointSizeF() >= 8.0);
+    QCOMPARE(all.first()->x(), Twips::px(230));
+    for (int j = 0; j < all.size(); ++j) {
+        WordTile *t = all.at(j);
+        QVERIFY2(tray->rect().contains(t->geometry()), qPrintable(t->text()));
+        QVERIFY(t->isVisible());
+        QCOMPARE(t->font(), font);
+        if (oneRow)
+            QCOMPARE(t->geometry(), QRect(t->x(), Twips::px(105), t->width(), Twips::px(420)));
+        if (wholeWords)
+            QVERIFY(t->width() > t->fontMetrics().horizontalAdvance(t->text()));
+        else if (t->width() <= t->fontMetrics().horizontalAdvance(t->text()))
+            QCOMPARE(t->toolTip(), t->text());
+        for (int k = 0; k < j; ++k)
+            QVERIFY(!all.at(k)->geometry().intersects(t->geometry()));
+    }
+    // Tiles on one row keep their order and spacing.
+    for (int j = 1; j < all.size(); ++j) {
+        if (wholeWords && all.at(j)->y() == all.at(j - 1)->y())
+            QVERIFY(qAbs(all.at(j)->x() - (all.at(j - 1)->geometry().right() + 1 + Twips::px(200))) <= 1);
+    }
 }
 
 void tst_Gra::draggingRebuildsTheSentence_data()
