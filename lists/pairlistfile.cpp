@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -96,17 +97,15 @@ void forEachCp1256Line(const QByteArray &bytes, Sink &&sink)
         return sink(std::move(line));
     };
     qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (d[i] != '\r')
-            continue;
-        if (!take(start, i))
+    while (start < n) {
+        const void *cr = std::memchr(d + start, '\r', size_t(n - start));
+        const qsizetype end = cr ? static_cast<const unsigned char *>(cr) - d : n;
+        if (!take(start, end))
             return;
-        if (i + 1 < n && d[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+        start = end + 1;
+        if (start < n && d[start] == '\n')
+            ++start;
     }
-    if (start < n)
-        take(start, n);
 }
 
 template <typename Sink>
@@ -115,17 +114,16 @@ void forEachLine(const QString &text, Sink &&sink)
     const QChar *d = text.constData();
     const qsizetype n = text.size();
     qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (d[i] != u'\r')
-            continue;
-        if (!sink(QString(d + start, i - start)))
+    while (start < n) {
+        qsizetype end = text.indexOf(u'\r', start);
+        if (end < 0)
+            end = n;
+        if (!sink(QString(d + start, end - start)))
             return;
-        if (i + 1 < n && d[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
+        start = end + 1;
+        if (start < n && d[start] == u'\n')
+            ++start;
     }
-    if (start < n)
-        sink(QString(d + start, n - start));
 }
 
 bool readDuration(const QString &line, int *index)
