@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QListWidget>
@@ -154,6 +155,8 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
+    // A teacher's "<b>" or "<br>" is shown as written, never as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setGeometry(geometry);
     return label;
 }
@@ -392,10 +395,13 @@ Gra::Gra(QWidget *mainWindow, const Services &services)
     OpenFile->setFont(Fonts::sans(10));
     connect(OpenFile, &QPushButton::clicked, this, &Gra::OpenFile_Click);
     connect(File1, &QListWidget::currentRowChanged, m_fileList, &FileList::setSelectedIndex);
-    connect(File1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+    // A double click opens, whatever the desktop's single-click setting;
+    // Enter on the chosen file does too.
+    connect(File1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
         File1->setCurrentItem(item);
         OpenFile_Click();
     });
+    File1->installEventFilter(this);
     connect(m_fileList, &FileList::changed, this, &Gra::showFileNames);
     // Without a parent it would outlive the main window.
     if (mainWindow)
@@ -443,6 +449,13 @@ void Gra::showFileNames()
 bool Gra::eventFilter(QObject *watched, QEvent *event)
 {
     const auto type = event->type();
+    if (watched == File1 && type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && File1->currentItem()) {
+            OpenFile_Click();
+            return true;
+        }
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return QWidget::eventFilter(watched, event);
     auto *mouse = static_cast<QMouseEvent *>(event);
@@ -526,7 +539,12 @@ void Gra::OpenFilePic_MouseMove(const QPointF &pos, Qt::MouseButtons buttons)
     const QPoint pointer = wholeTwips(pos);
     const int left = Twips::twips(OpenFilePic->x()) - (m_dragOrigin.x() - pointer.x());
     const int top = Twips::twips(OpenFilePic->y()) - (m_dragOrigin.y() - pointer.y());
-    OpenFilePic->move(Twips::px(left), Twips::px(top));
+    // Dragged out of the window, the panel could never be pressed again: a
+    // part of its title band always stays in reach.
+    const int reach = 40;
+    const int x = qBound(reach - OpenFilePic->width(), Twips::px(left), width() - reach);
+    const int y = qBound(0, Twips::px(top), height() - reach);
+    OpenFilePic->move(x, y);
 }
 
 void Gra::Image4_Click()

@@ -8,9 +8,12 @@
 #include <QPointer>
 
 WordTile::WordTile(int tile, const QString &word, QWidget *parent)
-    : QLabel(word, parent)
+    : QLabel(parent)
     , m_tile(tile)
 {
+    // Words are shown as written, markup-like ones included.
+    setTextFormat(Qt::PlainText);
+    setText(word);
 }
 
 QString WordTile::mimeType()
@@ -53,6 +56,7 @@ void WordTile::mousePressEvent(QMouseEvent *event)
 SentenceLine::SentenceLine(QWidget *parent)
     : QLabel(parent)
 {
+    setTextFormat(Qt::PlainText);
     setAcceptDrops(false);
 }
 

@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void lineClosedAfterRightAnswer();
     void clearSentence();
     void otherDropsRefused();
+    void markupShownAsWritten();
     void tileStartsDragOnPress();
     void longTextsFit_data();
     void longTextsFit();
@@ -46,6 +48,8 @@ private Q_SLOTS:
     void closesWithMainWindow();
     void draggingWindowAndPanel_data();
     void draggingWindowAndPanel();
+    void panelStaysWithinReach_data();
+    void panelStaysWithinReach();
 
 private:
     void write(const QString &name, const QByteArray &bytes);
@@ -183,29 +187,62 @@ void tst_Gra::setUp()
     QCOMPARE(child<QPushButton>("OpenFile")->text(), QString("Open"));
 }
 
+namespace {
+// A desktop set to open items with a single click.
+class SingleClickStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
+    {
+        if (hint == SH_ItemView_ActivateItemOnSingleClick)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+}
+
 void tst_Gra::openAction_data()
 {
-    QTest::addColumn<bool>("doubleClick");
-    QTest::newRow("Open button") << false;
-    QTest::newRow("double click") << true;
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Open button") << "button" << true;
+    QTest::newRow("double click") << "double click" << true;
+    QTest::newRow("Enter") << "Enter" << true;
+    QTest::newRow("single click on a single-click desktop") << "single click" << false;
 }
 
 void tst_Gra::openAction()
 {
-    QFETCH(bool, doubleClick);
+    QFETCH(QString, how);
+    QFETCH(bool, opens);
     m_gra = new Gra(m_main.data(), m_platform->services());
     m_gra->show();
     auto *list = child<QListWidget>("File1");
+    SingleClickStyle singleClick;
+    list->setStyle(&singleClick);
     QListWidgetItem *item = list->findItems("lesson.txt", Qt::MatchExactly).value(0);
     QVERIFY(item);
-    if (doubleClick) {
-        const QPoint at = list->visualItemRect(item).center();
+    const QPoint at = list->visualItemRect(item).center();
+    if (how == "double click") {
         // A double click arrives after the press and release of its first click.
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    } else if (how == "single click") {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    } else if (how == "Enter") {
+        list->setCurrentItem(item);
+        QTest::keyClick(list, Qt::Key_Return);
     } else {
         list->setCurrentItem(item);
         click("OpenFile");
+    }
+    list->setStyle(nullptr);
+    if (!opens) {
+        QVERIFY(child<QWidget>("OpenFilePic")->isVisible());
+        QVERIFY(!child<QWidget>("QuesPic")->isVisible());
+        QCOMPARE(list->currentItem(), item);
+        return;
     }
 
     QVERIFY(!child<QWidget>("OpenFilePic")->isVisible());
@@ -390,6 +427,24 @@ void tst_Gra::otherDropsRefused()
     QVERIFY(line->text().isEmpty());
 }
 
+void tst_Gra::markupShownAsWritten()
+{
+    write("tags.txt", "<b>Who</b> is he ? \r\n<i>He</i> is <br> . \r\n");
+    open("tags.txt");
+    const QList<int> order = tilesInSentenceOrder();
+    QCOMPARE(order.size(), 4);
+    QVERIFY(dropTile(order.at(0)));
+    QVERIFY(dropTile(order.at(1)));
+    QList<QLabel *> shown{child<QLabel>("Label1"), child<QLabel>("Sentence")};
+    shown << tiles().at(order.at(2));
+    for (QLabel *label : shown) {
+        // Markup would be taken out of the text and draw narrower.
+        QVERIFY2(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                 qPrintable(label->text()));
+    }
+    QCOMPARE(child<QLabel>("Sentence")->text(), QString("<i>He</i> is "));
+}
+
 void tst_Gra::tileStartsDragOnPress()
 {
     open("lesson.txt");
@@ -554,6 +609,31 @@ void tst_Gra::draggingWindowAndPanel()
     QMouseEvent move(QEvent::MouseMove, to, w->mapToGlobal(to), Qt::NoButton, held, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &move);
     QCOMPARE(moved->pos(), moves ? before + QPoint(30, 15) : before);
+}
+
+void tst_Gra::panelStaysWithinReach_data()
+{
+    QTest::addColumn<QPointF>("to");
+    QTest::newRow("far right and down") << QPointF(5000, 5000);
+    QTest::newRow("far left and up") << QPointF(-5000, -5000);
+}
+
+void tst_Gra::panelStaysWithinReach()
+{
+    QFETCH(QPointF, to);
+    m_gra = new Gra(m_main.data(), m_platform->services());
+    m_gra->show();
+    auto *panel = child<QWidget>("OpenFilePic");
+    const QPointF from(200, 10);
+    QMouseEvent press(QEvent::MouseButtonPress, from, panel->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel, &press);
+    QMouseEvent move(QEvent::MouseMove, to, panel->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel, &move);
+    // Its title band can still be pressed to bring it back.
+    const QRect band(panel->x(), panel->y(), panel->width(), Twips::px(450));
+    const QRect inReach = band.intersected(m_gra->rect());
+    QVERIFY(inReach.width() >= 30);
+    QVERIFY(inReach.height() >= 20);
 }
 
 QTEST_MAIN(tst_Gra)
