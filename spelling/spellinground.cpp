@@ -7,6 +7,9 @@
 #include <algorithm>
 
 namespace {
+// A real generator misses 1000 times in a row with a chance below 1e-24.
+constexpr int maxScrambleMisses = 1000;
+
 int drawBelow(RandomSource &random, int n)
 {
     // A generator that hands out 1.0 must not step past the end.
@@ -80,15 +83,20 @@ void SpellingRound::DealWord()
     m_clue = trimSpaces(m_list.loadedMeanings().value(index));
     m_target = trimSpaces(m_currentWord);
 
-    // Every draw picks one of the positions not dealt yet, so the order is a
-    // uniform permutation and no draw is ever wasted on a repeat.
+    // Each letter draws a position of the target and draws again while that
+    // position was dealt already: a uniform permutation, about 63 draws for
+    // 18 letters. A generator stuck on dealt positions must not hang the
+    // window, so after many misses the next free position is taken.
     const QStringList targetLetters = letters(m_target);
     const int length = std::min(int(targetLetters.size()), int(tileCount));
-    QList<int> unused;
-    for (int p = 1; p <= length; ++p)
-        unused << p;
-    while (!unused.isEmpty()) {
-        const int p = unused.takeAt(drawBelow(m_random, int(unused.size())));
+    for (int n = 0; n < length; ++n) {
+        int p = drawBelow(m_random, length) + 1;
+        for (int misses = 1; m_usedPositions.contains(p); ++misses) {
+            if (misses < maxScrambleMisses)
+                p = drawBelow(m_random, length) + 1;
+            else
+                p = p % length + 1;
+        }
         m_scrambled << targetLetters.at(p - 1);
         m_usedPositions << p;
     }

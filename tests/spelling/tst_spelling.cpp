@@ -321,6 +321,8 @@ private Q_SLOTS:
         QTest::newRow("short clue") << "Word1" << u"تفاحة"_qs;
         QTest::newRow("eighteen-letter answer") << "Label3" << "WWWWWWWWWWWWWWWWWW";
         QTest::newRow("eighteen-letter hint") << "Label4" << "MMMMMMMMMMMMMMMMMM";
+        QTest::newRow("Arabic answer") << "Label3" << u"مستشفى الأطفال الكبير"_qs;
+        QTest::newRow("English clue") << "Word1" << "a very small amount of something";
     }
 
     void textsFitTheirBoxes()

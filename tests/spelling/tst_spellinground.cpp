@@ -107,16 +107,36 @@ private Q_SLOTS:
         QVERIFY(f.shownLetters().isEmpty());
     }
 
+    void scrambleOrder_data()
+    {
+        QTest::addColumn<QList<double>>("draws");
+        QTest::addColumn<QStringList>("tiles");
+        QTest::addColumn<QList<int>>("positions");
+
+        // The word draw first, then one position of the target per letter,
+        // drawn again while it was dealt already.
+        QTest::newRow("no repeat") << QList<double>{0.0, 0.99, 0.0, 0.5} << QStringList{"c", "a", "b"}
+                                   << QList<int>{3, 1, 2};
+        QTest::newRow("a dealt position is drawn again")
+            << QList<double>{0.0, 0.4, 0.5, 0.6, 0.9, 0.1} << QStringList{"b", "c", "a"} << QList<int>{2, 3, 1};
+        // A generator that keeps answering the same finishes all the same.
+        QTest::newRow("stuck generator") << QList<double>{0.0} << QStringList{"a", "b", "c"} << QList<int>{1, 2, 3};
+    }
+
     void scrambleOrder()
     {
+        QFETCH(QList<double>, draws);
+        QFETCH(QStringList, tiles);
+        QFETCH(QList<int>, positions);
         Fixture f(QStringLiteral("abc*x\r\n"));
-        // Word draw, then one draw among the positions not dealt yet.
-        f.random.values << 0.0 << 0.99 << 0.0 << 0.0;
+        for (double r : draws)
+            f.random.values << r;
         f.round.DealWord();
-        QCOMPARE(f.round.scrambledLetters(), (QStringList{"c", "a", "b"}));
-        QCOMPARE(f.round.usedPositions(), (QList<int>{3, 1, 2}));
-        QCOMPARE(f.shownLetters(), (QStringList{"c", "a", "b"}));
+        QCOMPARE(f.round.scrambledLetters(), tiles);
+        QCOMPARE(f.round.usedPositions(), positions);
+        QCOMPARE(f.shownLetters(), tiles);
         QVERIFY(!f.round.tile(4).shown);
+        QVERIFY(f.random.values.isEmpty()); // every scripted draw was used
     }
 
     void scrambleReachesEveryOrder()
