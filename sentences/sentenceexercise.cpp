@@ -6,12 +6,14 @@
 #include "platform/textlines.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
 const QString fullStop = QStringLiteral(".");
 const QString questionMark = QStringLiteral("?");
 const QString starWord = QStringLiteral("*");
+constexpr qint64 maxFileSize = 16 * 1024 * 1024;
 }
 
 SentenceExercise::SentenceExercise(ProgramFolder &programFolder, RandomSource &random)
@@ -63,7 +65,10 @@ bool SentenceExercise::LoadSentenceFile(const QString &name)
     }
 
     QFile file(FileNames::join(m_programFolder.path(), name));
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a plain file of a sensible size: a pipe would never end, and a huge
+    // file is no sentence list.
+    const QFileInfo info(file);
+    if (!info.isFile() || info.size() > maxFileSize || !file.open(QIODevice::ReadOnly)) {
         m_loadProblem = Problem::Unreadable;
         return false;
     }

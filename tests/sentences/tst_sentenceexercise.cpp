@@ -128,6 +128,7 @@ void tst_SentenceExercise::loadFailures_data()
     QTest::newRow("no name") << QString() << Problem::NoFile;
     QTest::newRow("missing file") << QStringLiteral("gone.txt") << Problem::Unreadable;
     QTest::newRow("a folder") << QStringLiteral("folder.txt") << Problem::Unreadable;
+    QTest::newRow("far too large") << QStringLiteral("huge.txt") << Problem::Unreadable;
 }
 
 void tst_SentenceExercise::loadFailures()
@@ -136,6 +137,11 @@ void tst_SentenceExercise::loadFailures()
     QFETCH(Problem, problem);
 
     QVERIFY(QDir(m_dir->path()).mkdir("folder.txt"));
+    {
+        QFile huge(m_dir->filePath("huge.txt"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(qint64(64) * 1024 * 1024));
+    }
     write("good.txt", "Q 1\r\nA 1 \r\n");
     SentenceExercise ex(m_folder, m_random);
     QVERIFY(ex.LoadSentenceFile("good.txt"));
