@@ -228,6 +228,33 @@ private Q_SLOTS:
         close(w);
     }
 
+    void arabicWordToWin()
+    {
+        // Synonyms in Arabic: the letters go on the tiles one by one and the
+        // answer is built in reading order.
+        QFile f(m_dir.filePath(QStringLiteral("synonyms.zelm")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(TextLines::join({u"كبير * عظيم"_qs}));
+        f.close();
+        QPointer<Spelling> w = openWindow();
+        doubleClickFile(w, QStringLiteral("synonyms.zelm"));
+        QCOMPARE(member<FittedText>(w, QStringLiteral("Word1"))->text(), u"عظيم"_qs);
+        QTest::mouseClick(member<QPushButton>(w, QStringLiteral("Command10")), Qt::LeftButton);
+        shoot(w, QStringLiteral("spelling_arabic_hint.png"));
+        for (const QString &letter : SpellingRound::letters(u"كبي"_qs)) {
+            for (int k = 1; k <= 4; ++k) {
+                if (tile(w, k)->isEnabled() && tile(w, k)->text() == letter) {
+                    QTest::mouseClick(tile(w, k), Qt::LeftButton);
+                    break;
+                }
+            }
+        }
+        QCOMPARE(member<FittedText>(w, QStringLiteral("Label3"))->text(), u"كبي"_qs);
+        shoot(w, QStringLiteral("spelling_arabic.png"));
+        close(w);
+        QFile::remove(m_dir.filePath(QStringLiteral("synonyms.zelm")));
+    }
+
     void fileWithoutPairsKeepsThePanel()
     {
         QPointer<Spelling> w = openWindow();
