@@ -370,6 +370,17 @@ void OpenFile::mouseMoveEvent(QMouseEvent *event)
     m_model.moveBackground(QPoint(qRound(at.x()), qRound(at.y())), event->buttons() == Qt::LeftButton);
 }
 
+void OpenFile::changeEvent(QEvent *event)
+{
+    // The main window disables itself while the browser is open (the open
+    // icon, the editor's open switch); Qt passes that on to its child windows,
+    // which would leave nothing on screen to click. The browser is a window of
+    // its own and stays usable.
+    if (event->type() == QEvent::EnabledChange && !isEnabled() && !testAttribute(Qt::WA_ForceDisabled))
+        setEnabled(true);
+    QWidget::changeEvent(event);
+}
+
 void OpenFile::closeEvent(QCloseEvent *event)
 {
     // Closed from outside (the window manager): the same as the close button,

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void doubleClickConfirms();
     void failingRoutineHidesAndKeepsState();
     void optionsAndAddFolder();
+    void usableWhileMainWindowDisabled_data();
+    void usableWhileMainWindowDisabled();
     void vanishedDriveKeepsDriveShown();
     void linksAndCloseBox();
     void draggedByTheBackground();
@@ -217,6 +219,41 @@ void tst_OpenFile::optionsAndAddFolder()
     QVERIFY(control<QListWidget>(browser, "Dir1")->currentItem()->text().endsWith(QLatin1String("units")));
     QCOMPARE(control<QListWidget>(browser, "File1")->count(), 0);
     QCOMPARE(control<QLineEdit>(browser, "Text2")->text(), QStringLiteral("units"));
+    delete browser;
+}
+
+void tst_OpenFile::usableWhileMainWindowDisabled_data()
+{
+    QTest::addColumn<bool>("alreadyOpen");
+    QTest::addColumn<bool>("hiddenFirst");
+
+    // The open icon and the editor's open switch disable the main window and
+    // then show the browser, which may be open already or hidden after a failure.
+    QTest::newRow("disabled, then opened") << false << false;
+    QTest::newRow("disabled while open") << true << false;
+    QTest::newRow("disabled while hidden, shown again") << true << true;
+}
+
+void tst_OpenFile::usableWhileMainWindowDisabled()
+{
+    QFETCH(bool, alreadyOpen);
+    QFETCH(bool, hiddenFirst);
+    QPointer<OpenFile> browser;
+    if (alreadyOpen)
+        browser = open();
+    if (hiddenFirst)
+        browser->hide();
+    m_main->setEnabled(false);
+    if (!alreadyOpen)
+        browser = open();
+    browser->show();
+
+    QVERIFY(browser->isEnabled());
+    QVERIFY(control<QPushButton>(browser, "ClearData")->isEnabled());
+    QTest::mouseClick(control<QPushButton>(browser, "ClearData"), Qt::LeftButton);
+    QCOMPARE(m_host->log, (QStringList{"enable", "caption:"}));
+    m_main->setEnabled(true);
+    QVERIFY(browser->isEnabled());
     delete browser;
 }
 
