@@ -69,6 +69,8 @@ int main(int argc, char **argv)
           "Which of the children in the garden behind the old school was playing football with his brothers yesterday afternoon ? \r\n"
           "The tall boy with the red shirt and the blue cap was playing football with his three brothers in the garden . \r\n");
 
+    write(dir, "crowded.txt", "Count them ? \r\n" + QString("one two three four five six seven eight nine ten ").repeated(6) + ". \r\n");
+
     FakePlatform fakes;
     fakes.programFolder.folder = dir.path();
     SystemRandom random;
@@ -121,5 +123,11 @@ int main(int argc, char **argv)
     list->setCurrentItem(list->findItems("questions.TXT", Qt::MatchExactly).value(0));
     gra->findChild<QPushButton *>("OpenFile")->click();
     save(gra, out, "sentences_long.png");
+
+    // More words than the tray holds at any readable size.
+    gra->findChild<QPushButton *>("Command1")->click();
+    list->setCurrentItem(list->findItems("crowded.txt", Qt::MatchExactly).value(0));
+    gra->findChild<QPushButton *>("OpenFile")->click();
+    save(gra, out, "sentences_crowded.png");
     return gra->exercise().rightCount() == 1 ? 0 : 1;
 }
