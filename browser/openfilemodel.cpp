@@ -267,8 +267,9 @@ void OpenFileModel::addFolder()
         return;
     // A name that would leave the current folder is no folder name.
     const QString name = m_newFolderName;
-    const bool usable = !name.trimmed().isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && name != QLatin1String(".") && name != QLatin1String("..");
+    // Nor is there a place for it while no folder is shown.
+    const bool usable = !currentFolder().isEmpty() && !name.trimmed().isEmpty() && !name.contains(QLatin1Char('/'))
+        && !name.contains(QLatin1Char('\\')) && name != QLatin1String(".") && name != QLatin1String("..");
     const QString path = usable ? FileNames::join(currentFolder(), name) : QString();
     if (usable)
         m_services.files->makeFolder(path);

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void cleanup();
     void setUp_data();
     void setUp();
+    void startFolderGone();
     void clickFile_data();
     void clickFile();
     void confirmWithEmptyEntry();
@@ -131,6 +132,33 @@ void tst_OpenFileModel::setUp()
     QVERIFY(!m_model->saveBannerShown());
     QVERIFY(!m_model->optionsOpen());
     QVERIFY(m_host->log.isEmpty());
+}
+
+void tst_OpenFileModel::startFolderGone()
+{
+    // Started in a folder that was removed since (a memory stick pulled out):
+    // the browser opens at the first drive.
+    m_model.reset(new OpenFileModel(*m_host, m_platform->services()));
+    m_model->setUp(mainWindow, path(QStringLiteral("gone")));
+    QCOMPARE(m_model->currentFolder(), QStringLiteral("/"));
+    QCOMPARE(m_model->currentDrive(), QStringLiteral("/"));
+
+    // No drive usable either: nothing is shown, and a new folder is not made
+    // in whatever folder the program happens to run in.
+    m_platform->files.fakeDrives = QStringList{path(QStringLiteral("gone/"))};
+    m_model.reset(new OpenFileModel(*m_host, m_platform->services()));
+    m_model->setUp(mainWindow, path(QStringLiteral("gone")));
+    QCOMPARE(m_model->currentFolder(), QString());
+    QCOMPARE(m_model->folderTrail(), QStringList());
+    QCOMPARE(m_model->fileCount(), 0);
+    m_model->openOptions();
+    m_model->setNewFolderName(QStringLiteral("units"));
+    m_model->addFolder();
+    QCOMPARE(m_platform->files.madeFolders, QStringList());
+    QVERIFY(!m_model->optionsOpen());
+    m_model->refresh();
+    m_model->deleteFile();
+    QCOMPARE(m_platform->messages.calls.size(), 1);
 }
 
 void tst_OpenFileModel::clickFile_data()
