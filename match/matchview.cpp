@@ -24,16 +24,29 @@ QString coverPath(int index)
     return QStringLiteral(":/pictures/cover%1.svg").arg(qBound(0, index, 2));
 }
 
+// A list entry as shown: whole, unless it is far longer than any list line.
+QString shownEntry(const QString &entry)
+{
+    const int longest = 160;
+    if (entry.size() <= longest)
+        return entry;
+    int keep = longest - 1;
+    if (entry.at(keep - 1).isHighSurrogate())
+        --keep;
+    return entry.left(keep) + QChar(0x2026);
+}
+
 void syncList(QListWidget *list, const QStringList &entries)
 {
     QStringList shown;
     for (int i = 0; i < list->count(); ++i)
-        shown << list->item(i)->text();
+        shown << list->item(i)->data(Qt::UserRole).toString();
     if (shown == entries)
         return;
     list->clear();
     for (const QString &e : entries) {
-        auto *item = new QListWidgetItem(e, list);
+        auto *item = new QListWidgetItem(shownEntry(e), list);
+        item->setData(Qt::UserRole, e);
         // Each entry reads in its own direction.
         const bool rtl = Fonts::directionOf(e) == Qt::RightToLeft;
         item->setTextAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -259,11 +272,33 @@ void MatchView::showFrame2(bool mistakes)
     m_list4->setVisible(!mistakes);
     m_frame2->show();
     m_frame2->raise();
+    fitInfo();
 }
 
 void MatchView::hideFrame2()
 {
     m_frame2->hide();
+    fitInfo();
+}
+
+void MatchView::fitInfo()
+{
+    // The records panel lies over the lower part of the message line: the
+    // message shrinks until it fits the part still in sight.
+    int height = m_info->height();
+    if (m_frame2->isVisibleTo(m_form) && m_frame2->geometry().intersects(m_info->geometry()))
+        height = qMax(1, qMin(height, m_frame2->y() - m_info->y()));
+    const QRect area(0, 0, m_info->width(), height);
+    const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+    QFont f = Fonts::sans(12, true);
+    for (int i = 0; i < 10; ++i) {
+        const QRect need = QFontMetrics(f).boundingRect(area, flags, m_info->text());
+        if (need.width() <= area.width() && need.height() <= area.height())
+            break;
+        f.setPointSizeF(f.pointSizeF() * 0.92);
+    }
+    if (m_info->font() != f)
+        m_info->setFont(f);
 }
 
 bool MatchView::frame2Shown() const
@@ -384,6 +419,7 @@ void MatchView::refresh()
     if (m_info->text() != message) {
         m_info->setText(message);
         m_info->setLayoutDirection(Fonts::directionOf(message));
+        fitInfo();
     }
 
     // Typing is not echoed back; a change made by the game (reset) is shown.

@@ -87,6 +87,7 @@ Q_SIGNALS:
 
 private:
     void refresh();
+    void fitInfo();
     void onIntervalSet(int timer, int milliseconds);
     const QImage *frame(const QString &path);
 

@@ -132,20 +132,40 @@ void WordTile::paintEvent(QPaintEvent *)
         p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 5, 5);
     }
 
-    // Long phrases wrap, and shrink until they fit the tile.
-    const QString word = text().trimmed();
-    const QRect area = rect().adjusted(8, 3, -8, -3);
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    QFont f = font();
-    for (int i = 0; i < 12; ++i) {
-        const QRect need = QFontMetrics(f).boundingRect(area, flags, word);
-        if (need.width() <= area.width() && need.height() <= area.height())
-            break;
-        f.setPointSizeF(f.pointSizeF() * 0.9);
-    }
-    p.setFont(f);
+    const TextFit f = fit(text());
+    p.setFont(f.font);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(area, flags, word);
+    p.drawText(f.area, f.flags, f.text);
+}
+
+WordTile::TextFit WordTile::fit(const QString &word) const
+{
+    // Long phrases wrap, and shrink until they fit the tile; a word too long
+    // for one line even at the smallest size breaks between any letters.
+    TextFit r;
+    r.text = word.trimmed();
+    // No tile can show more; a huge line from a broken file is cut short
+    // instead of being laid out whole at every paint.
+    const int longest = 160;
+    if (r.text.size() > longest) {
+        int keep = longest - 1;
+        if (r.text.at(keep - 1).isHighSurrogate())
+            --keep;
+        r.text = r.text.left(keep) + QChar(0x2026);
+    }
+    r.area = rect().adjusted(8, 3, -8, -3);
+    r.flags = Qt::AlignCenter | Qt::TextWordWrap;
+    r.font = font();
+    const auto fits = [&] {
+        const QRect need = QFontMetrics(r.font).boundingRect(r.area, r.flags, r.text);
+        return need.width() <= r.area.width() && need.height() <= r.area.height();
+    };
+    const double smallest = 6;
+    while (!fits() && r.font.pointSizeF() * 0.9 >= smallest)
+        r.font.setPointSizeF(r.font.pointSizeF() * 0.9);
+    if (!fits())
+        r.flags = Qt::AlignCenter | Qt::TextWrapAnywhere;
+    return r;
 }
 
 CoverTile::CoverTile(QWidget *parent)

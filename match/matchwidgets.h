@@ -67,6 +67,17 @@ public:
     bool highlighted() const { return m_highlighted; }
     static QColor highlightColour() { return QColor(192, 255, 192); }
 
+    // What the tile draws of `word`, and the font and flags that fit it
+    // into the tile's text area.
+    struct TextFit
+    {
+        QString text;
+        QFont font;
+        int flags = 0;
+        QRect area;
+    };
+    TextFit fit(const QString &word) const;
+
 protected:
     void paintEvent(QPaintEvent *) override;
 

@@ -33,10 +33,14 @@ int main(int argc, char **argv)
     SystemRandom random(7);
     Services services = platform.services();
     services.random = &random;
-    FixedLanguage language(argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("en"));
+    const bool english = argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("en");
+    FixedLanguage language(english);
     SimplePairSource pairs;
     pairs.lines = {QStringLiteral("cat * قطة"), QStringLiteral("dog * كلب"), QStringLiteral("sun * شمس"),
-                   QStringLiteral("moon * قمر"), QStringLiteral("tree * شجرة"), QStringLiteral("book * كتاب"),
+                   QStringLiteral("moon * قمر"),
+                   // A word far too long for a tile still shows whole.
+                   QStringLiteral("internationalisationwithoutanyspaceatallinit * تدويلبلامسافاتعلىالإطلاقفيهاطويلةجدا"),
+                   QStringLiteral("tree * شجرة"), QStringLiteral("book * كتاب"),
                    QStringLiteral("door * باب"), QStringLiteral("milk * حليب"),
                    QStringLiteral("swimming pool * حمام السباحة"), QStringLiteral("bird * طائر")};
     pairs.count = pairs.lines.size();
@@ -47,6 +51,12 @@ int main(int argc, char **argv)
     form.resize(933, 703);
     MatchGame game(services, language, pairs);
     MatchView view(&form, game, services, language);
+    if (english) {
+        // The window's language routine gives the game bar these captions.
+        view.setLabel7Caption(7, QStringLiteral("Uncover Words"));
+        view.setLabel7Caption(8, QStringLiteral("Do not Cover Words"));
+        view.setLabel7Caption(9, QStringLiteral("Challange"));
+    }
     form.show();
     game.setStartButtonShown(true);
     app.processEvents();

@@ -81,6 +81,10 @@ private Q_SLOTS:
     void mistakesAndPortfolioPanel();
     void timedGameEndToEnd();
     void clickQueuedBehindTheFlipSound();
+    void messageLineFitsAboveTheRecordsPanel_data();
+    void messageLineFitsAboveTheRecordsPanel();
+    void longWordsFitTheirTile_data();
+    void longWordsFitTheirTile();
 };
 
 void tst_MatchView::startsAsTheWindowShowsIt()
@@ -329,6 +333,91 @@ void tst_MatchView::clickQueuedBehindTheFlipSound()
     QCOMPARE(w.view->correctLabel()->text(), QStringLiteral("1"));
     QCOMPARE(w.platform.sound.names().mid(w.platform.sound.names().size() - 2),
              (QStringList{QStringLiteral("Right.WAV"), QStringLiteral("Flip.WAV")}));
+}
+
+void tst_MatchView::messageLineFitsAboveTheRecordsPanel_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("message");
+
+    QTest::newRow("Very Good, Arabic") << false << 4;
+    QTest::newRow("Excellent, Arabic") << false << 5;
+    QTest::newRow("think, Arabic") << false << 2;
+    QTest::newRow("think, English") << true << 2;
+    QTest::newRow("play, English") << true << 1;
+}
+
+// The records panel covers the lower part of the message line; what is left
+// in sight must still hold the whole message.
+void tst_MatchView::messageLineFitsAboveTheRecordsPanel()
+{
+    QFETCH(bool, english);
+    QFETCH(int, message);
+
+    Window w;
+    w.language.english = english;
+    w.game->showMessage(message);
+    QLabel *info = w.view->infoLabel();
+    const auto needed = [info] {
+        return QFontMetrics(info->font())
+            .boundingRect(QRect(0, 0, info->width(), 10000), Qt::AlignHCenter | Qt::TextWordWrap, info->text());
+    };
+    const double fullSize = info->font().pointSizeF();
+    QVERIFY(needed().height() <= info->height());
+
+    for (bool mistakes : {true, false}) {
+        w.view->showFrame2(mistakes);
+        const int inSight = w.view->frame2()->y() - info->y();
+        QVERIFY2(needed().height() <= inSight, qPrintable(QString::number(needed().height())));
+        QVERIFY(needed().width() <= info->width());
+        // A message shown while the panel is up fits as well.
+        w.game->showMessage(message == 5 ? 4 : 5);
+        QVERIFY(needed().height() <= inSight);
+        w.game->showMessage(message);
+    }
+    w.view->hideFrame2();
+    QCOMPARE(info->font().pointSizeF(), fullSize);
+}
+
+void tst_MatchView::longWordsFitTheirTile_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("fullSize");
+
+    QTest::newRow("short word") << QStringLiteral("cat") << true;
+    QTest::newRow("Arabic phrase") << QStringLiteral("حمام السباحة") << true;
+    QTest::newRow("phrase on two lines") << QStringLiteral("the swimming pool behind the old school") << true;
+    QTest::newRow("long phrase") << QStringLiteral("the swimming pool behind the old school in our village, near the river") << false;
+    QTest::newRow("one very long word") << QStringLiteral("internationalisation").repeated(4) << false;
+    QTest::newRow("one very long Arabic word") << QStringLiteral("تدويلبلامسافات").repeated(6) << false;
+    QTest::newRow("a whole line of a broken file") << QStringLiteral("x").repeated(200000) << false;
+}
+
+void tst_MatchView::longWordsFitTheirTile()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, fullSize);
+
+    Window w;
+    w.deal({QStringLiteral("short * ") + word, QStringLiteral("dog * كلب"), QStringLiteral("sun * شمس"),
+            QStringLiteral("moon * قمر")});
+    QTest::mouseClick(w.visibleAt(0), Qt::LeftButton);
+    auto *tile = static_cast<MatchWidgets::WordTile *>(w.view->wordTile(0));
+    QCOMPARE(tile->text(), QLatin1Char(' ') + word);
+    const MatchWidgets::WordTile::TextFit fit = tile->fit(tile->text());
+    QVERIFY(fit.text.size() <= 160);
+    const QRect need = QFontMetrics(fit.font).boundingRect(fit.area, fit.flags, fit.text);
+    QVERIFY2(need.width() <= fit.area.width() && need.height() <= fit.area.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(need.width()).arg(need.height())));
+    QCOMPARE(fit.font.pointSizeF() == tile->font().pointSizeF(), fullSize);
+    QCOMPARE(tile->font().pointSizeF(), 14.25);
+    QVERIFY(!tile->grab().isNull());
+
+    // The mistakes list shows such a word without laying it out whole.
+    QTest::mouseClick(w.visibleAt(3), Qt::LeftButton);
+    w.view->showFrame2(true);
+    QCOMPARE(w.game->List5().size(), 1);
+    QVERIFY(w.view->list5()->item(0)->text().size() <= 160);
 }
 
 QTEST_MAIN(tst_MatchView)
