@@ -29,6 +29,7 @@ private Q_SLOTS:
     void recreatedRestoresSetUp();
     void doubleClickConfirms();
     void failingRoutineHidesAndKeepsState();
+    void folderListOpensFolders();
     void optionsAndAddFolder();
     void usableWhileMainWindowDisabled_data();
     void usableWhileMainWindowDisabled();
@@ -200,6 +201,30 @@ void tst_OpenFile::failingRoutineHidesAndKeepsState()
 
     browser->show();
     QCOMPARE(entry->text(), QStringLiteral("lesson"));
+    delete browser;
+}
+
+void tst_OpenFile::folderListOpensFolders()
+{
+    // The list is redrawn from inside its own double-click and Enter handling.
+    QPointer<OpenFile> browser = open();
+    auto *folders = control<QListWidget>(browser, "Dir1");
+    auto *files = control<QListWidget>(browser, "File1");
+    const QList<QListWidgetItem *> sub = folders->findItems(QStringLiteral("sub"), Qt::MatchEndsWith);
+    QCOMPARE(sub.size(), 1);
+    const QPoint at = folders->visualItemRect(sub.first()).center();
+    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(browser->model().currentFolder(), m_dir->filePath(QStringLiteral("lessons/sub")));
+    QCOMPARE(files->count(), 0);
+
+    // Up again with the keyboard.
+    folders->setFocus();
+    folders->setCurrentRow(folders->currentRow() - 1);
+    QTest::keyClick(folders, Qt::Key_Return);
+    QCOMPARE(browser->model().currentFolder(), m_dir->filePath(QStringLiteral("lessons")));
+    QCOMPARE(texts(files), (QStringList{"A.zelm", "b.zelm"}));
+    QVERIFY(m_host->log.isEmpty());
     delete browser;
 }
 
