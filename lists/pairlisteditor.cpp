@@ -275,6 +275,12 @@ PairListEditor::SaveResult PairListEditor::Save(const QString &folder, const QSt
                 filesTitle, MessageBoxes::OkOnly);
         return {SaveResult::EmptyName, QString()};
     }
+    // The name names a file of the current folder: a separator would write
+    // somewhere else (another folder, or up the tree with "..").
+    if (typedName.contains(u'/') || typedName.contains(u'\\')) {
+        reportFileError();
+        return {SaveResult::Failed, typedName};
+    }
     // The question is about the file that would really be replaced.
     const QString fileName = fileNameFor(typedName);
     const QString path = pathIn(folder, fileName);

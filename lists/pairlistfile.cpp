@@ -62,7 +62,9 @@ struct ByteTable
 };
 
 // Appends the code-page bytes of `text` (already folded) to `out`, which has
-// room for them.
+// room for them. A CR would end the line early and shift every later line of
+// the file (a pasted line break in a header field makes the file unreadable),
+// so it is written as a space.
 char *putEncoded(char *out, QStringView text)
 {
     const qsizetype n = text.size();
@@ -70,7 +72,7 @@ char *putEncoded(char *out, QStringView text)
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = d[i].unicode();
         if (c < 0x80) {
-            *out++ = char(c);
+            *out++ = c == u'\r' ? ' ' : char(c);
             continue;
         }
         if (QChar::isHighSurrogate(c) && i + 1 < n && d[i + 1].isLowSurrogate())

@@ -430,25 +430,28 @@ void TestPairListEditor::pathInFolder()
 void TestPairListEditor::failedSaveLeavesFile_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("inMissingFolder");
-    QTest::newRow("folder gone") << "lesson" << true;
-    QTest::newRow("a folder holds the name") << "taken" << false;
+    QTest::addColumn<QString>("folder"); // inside the temporary folder
+    QTest::newRow("folder gone") << "lesson" << "gone";
+    QTest::newRow("a folder holds the name") << "taken" << "";
+    QTest::newRow("name reaching into a subfolder") << "sub/lesson" << "";
+    QTest::newRow("name reaching up the tree") << "../lesson" << "sub";
+    QTest::newRow("backslash in the name") << "sub\\lesson" << "";
 }
 
 void TestPairListEditor::failedSaveLeavesFile()
 {
     QFETCH(QString, typed);
-    QFETCH(bool, inMissingFolder);
+    QFETCH(QString, folder);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("taken.zelm"));
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
     Fixture f;
     f.fill(4);
     f.editor.setSaveMode(true);
     f.platform.messages.answers.enqueue(MessageBoxes::Ok); // replace the "file"
     const PairList before = f.document.data();
 
-    const QString folder = inMissingFolder ? dir.filePath("gone") : dir.path();
-    const auto result = f.editor.Save(folder, typed);
+    const auto result = f.editor.Save(folder.isEmpty() ? dir.path() : dir.filePath(folder), typed);
     QCOMPARE(result.status, PairListEditor::SaveResult::Failed);
     QCOMPARE(f.platform.messages.calls.last().text, QStringLiteral(" عذرًا، حصل خطأ أثناء فتح الملف "));
     QCOMPARE(f.platform.messages.calls.last().title, QStringLiteral("   رسالة تنبيه   "));
@@ -456,7 +459,8 @@ void TestPairListEditor::failedSaveLeavesFile()
     QCOMPARE(f.document.data(), before);
     QVERIFY(QFileInfo(dir.filePath("taken.zelm")).isDir());
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{"taken.zelm"});
+             (QStringList{"sub", "taken.zelm"}));
+    QVERIFY(QDir(dir.filePath("sub")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 void TestPairListEditor::load_data()

@@ -89,6 +89,9 @@ void TestPairListFile::writer_data()
         << makeList("-", "-", "-", 2,
                     {QStringLiteral("no * ") + QChar(0xFEFB), QString(QChar(0xFEF5)) + QChar(0xFE8D)})
         << QByteArray("-\r\n-\r\n-\r\n2\r\nno * " + fromHex("e1c7") + "\r\n" + fromHex("e1c2c7") + "\r\n");
+    QTest::newRow("CR inside a field written as a space")
+        << makeList("Eng\r\nlish", "-", "-", 0, {"a\r * b"})
+        << QByteArray("Eng \nlish\r\n-\r\n-\r\n0\r\na  * b\r\n");
     QTest::newRow("lone LF kept inside a line")
         << makeList("a\nb", "-", "-", PairList::noDuration, {}) << QByteArray("a\nb\r\n-\r\n-\r\n");
 }
