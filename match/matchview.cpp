@@ -372,8 +372,11 @@ void MatchView::refresh()
                                          : QStringLiteral("كلمة مغطاة %1").arg(i + 1));
         const bool coverHadFocus = cover->window()->focusWidget() == cover;
         setShown(tile, tileSeen);
+        // A cover lies above its word; raising it only when it appears keeps
+        // the board from repainting at every tick.
+        if (p.coverShown && !cover->isVisibleTo(m_board))
+            cover->raise();
         setShown(cover, p.coverShown);
-        cover->raise();
         // Keyboard users stay on the place they just uncovered.
         if (coverHadFocus && !p.coverShown && tileSeen)
             tile->setFocus();

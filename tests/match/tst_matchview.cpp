@@ -85,6 +85,7 @@ private Q_SLOTS:
     void messageLineFitsAboveTheRecordsPanel();
     void longWordsFitTheirTile_data();
     void longWordsFitTheirTile();
+    void idleTicksLeaveTheBoardAlone();
 };
 
 void tst_MatchView::startsAsTheWindowShowsIt()
@@ -418,6 +419,47 @@ void tst_MatchView::longWordsFitTheirTile()
     w.view->showFrame2(true);
     QCOMPARE(w.game->List5().size(), 1);
     QVERIFY(w.view->list5()->item(0)->text().size() <= 160);
+}
+
+namespace {
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        paints += e->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+}
+
+// The fast timer keeps ticking for the whole game; a tick that changes
+// nothing must not redraw the covers.
+void tst_MatchView::idleTicksLeaveTheBoardAlone()
+{
+    Window w;
+    w.deal(tenPairs());
+    QTest::mouseClick(w.visibleAt(1), Qt::LeftButton);
+    QTest::mouseClick(w.visibleAt(2), Qt::LeftButton);
+    QVERIFY(w.view->timer(MatchGame::FastTimer)->isActive());
+    QCoreApplication::processEvents();
+
+    PaintCounter counter;
+    for (int i = 0; i < 16; ++i) {
+        w.view->coverTile(i)->installEventFilter(&counter);
+        w.view->wordTile(i)->installEventFilter(&counter);
+    }
+    for (int t = 0; t < 20; ++t) {
+        w.view->timer(MatchGame::FastTimer)->timeout({});
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(counter.paints, 0);
+
+    // Put back by a click, the pair is covered again, covers above words.
+    QTest::mouseClick(w.visibleAt(5), Qt::LeftButton);
+    QVERIFY(w.view->coverTile(1)->isVisible() && !w.view->wordTile(1)->isVisible());
+    QWidget *top = w.view->board()->childAt(w.view->coverTile(2)->geometry().center());
+    QCOMPARE(top, w.view->coverTile(2));
 }
 
 QTEST_MAIN(tst_MatchView)
