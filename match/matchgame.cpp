@@ -716,6 +716,9 @@ void MatchGame::Command5_Click()
     m_List5.clear();
     m_CorrectL = 0;
     m_TriesL = 0;
+    // Pairs found before the reset no longer come back: a return would
+    // count the right tries below zero and refill a board nobody plays.
+    m_ListCha.clear();
     m_countdownStopFlag = true;
     disableAllTiles();
 }

@@ -146,6 +146,7 @@ private Q_SLOTS:
     void challengeReturn();
     void challengeReturnComesBeforeTheWin();
     void challengeTicksCarryOver();
+    void resetForgetsFoundPairs();
     void win_data();
     void win();
     void resetDisablesTheBoard();
@@ -1153,6 +1154,22 @@ void tst_MatchGame::resetDisablesTheBoard()
         QVERIFY(f.game->place(i).enabled && f.game->place(i).coverEnabled);
     f.click(0);
     QCOMPARE(f.game->Choice1(), QStringLiteral(" قطة"));
+}
+
+void tst_MatchGame::resetForgetsFoundPairs()
+{
+    Fixture f;
+    f.deal(tenPairs().mid(0, 4));
+    f.game->Check5_Click();
+    f.click(3);
+    f.click(2);
+    QCOMPARE(f.game->CorrectL(), 1);
+    f.game->Command5_Click();
+    QVERIFY(f.game->ListCha().isEmpty());
+    for (int t = 0; t < 12; ++t)
+        f.game->Timer2_Timer();
+    QCOMPARE(f.game->CorrectL(), 0);
+    QVERIFY(!f.game->place(3).present && !f.game->place(2).present);
 }
 
 QTEST_GUILESS_MAIN(tst_MatchGame)
