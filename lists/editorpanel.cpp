@@ -38,6 +38,19 @@ void setText(QLineEdit *edit, const QString &text)
         edit->setText(text);
 }
 
+// A list row shows a few dozen characters; laying out a whole megabyte line
+// read from a stray file would freeze the window. The document keeps it all.
+QString shownEntry(const QString &line)
+{
+    constexpr qsizetype maxShown = 500;
+    if (line.size() <= maxShown)
+        return line;
+    qsizetype cut = maxShown;
+    if (line.at(cut - 1).isHighSurrogate())
+        --cut;
+    return line.left(cut) + QChar(0x2026);
+}
+
 }
 
 EditorPanel::EditorPanel(QWidget *form, PairListEditor &editor, const Services &, InterfaceLanguage &)
@@ -206,7 +219,7 @@ EditorPanel::EditorPanel(QWidget *form, PairListEditor &editor, const Services &
     connect(&document, &PairListDocument::durationChanged, this, &EditorPanel::showDuration);
     connect(&document, &PairListDocument::pairsReset, this, &EditorPanel::showPairs);
     connect(&document, &PairListDocument::pairAppended, SaveList, [this, &document](int index) {
-        SaveList->insertItem(index, document.pairs().at(index));
+        SaveList->insertItem(index, shownEntry(document.pairs().at(index)));
         SaveList->scrollToBottom();
     });
     connect(&document, &PairListDocument::pairRemoved, SaveList, [this](int index) {
@@ -254,7 +267,11 @@ void EditorPanel::showPairs()
 {
     const QSignalBlocker block(SaveList);
     SaveList->clear();
-    SaveList->addItems(m_editor.document().pairs());
+    QStringList shown;
+    shown.reserve(m_editor.document().pairCount());
+    for (const QString &line : m_editor.document().pairs())
+        shown << shownEntry(line);
+    SaveList->addItems(shown);
     SaveList->setCurrentRow(m_editor.selectedIndex());
 }
 

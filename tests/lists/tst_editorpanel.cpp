@@ -69,6 +69,8 @@ private Q_SLOTS:
     void controlsFollowTheDocument();
     void switchesRunTheirActions();
     void keyboardLayoutOnFocus();
+    void longEntriesShownShort_data();
+    void longEntriesShownShort();
     void screenshots_data();
     void screenshots();
 };
@@ -167,6 +169,40 @@ void TestEditorPanel::keyboardLayoutOnFocus()
     f.panel.Text1->setFocus();
     f.panel.Text2->setFocus();
     QCOMPARE(f.platform.keyboard.selected, QStringList{"00000401"});
+}
+
+void TestEditorPanel::longEntriesShownShort_data()
+{
+    QTest::addColumn<bool>("appended"); // one entry added, or the whole list read
+    QTest::newRow("list read from a file") << false;
+    QTest::newRow("entry appended") << true;
+}
+
+// A stray file can hold one line of megabytes; the window must stay usable.
+void TestEditorPanel::longEntriesShownShort()
+{
+    QFETCH(bool, appended);
+    Fixture f;
+    f.editor.openPanel();
+    f.form.show();
+    const QString line = QString(2 * 1024 * 1024, u'a') + QStringLiteral(" * b");
+    if (appended) {
+        f.document.appendPair(line);
+    } else {
+        PairList read;
+        read.pairs = {QStringLiteral("x * y"), line};
+        f.document.setData(read);
+    }
+    QListWidgetItem *item = f.panel.SaveList->item(f.panel.SaveList->count() - 1);
+    QVERIFY(item->text().size() < 1000);
+    QVERIFY(line.startsWith(item->text().chopped(1)));
+    QVERIFY(!f.form.grab().isNull());
+    QCOMPARE(f.document.pairs().last(), line);
+
+    // Editing takes the whole entry back, not what the row shows.
+    Q_EMIT f.panel.SaveList->itemDoubleClicked(item);
+    QCOMPARE(f.editor.leftText(), line.chopped(3));
+    QCOMPARE(f.editor.rightText(), QStringLiteral(" b"));
 }
 
 void TestEditorPanel::screenshots_data()
