@@ -223,7 +223,8 @@ void PairListEditor::editSelected()
         const int answer = message(QStringLiteral("There is a text, do you want to repace it?"),
                                    QStringLiteral("يوجد نص سابق هل تريد استبداله"), filesTitle,
                                    MessageBoxes::OkCancel);
-        if (answer != MessageBoxes::Ok)
+        // The list may have changed while the box was open.
+        if (answer != MessageBoxes::Ok || m_selected < 0 || m_selected >= m_document.pairCount())
             return;
     }
     const int index = m_selected;

@@ -222,6 +222,21 @@ void TestPairListEditor::editWithoutSelection()
     QCOMPARE(f.document.pairs(), QStringList{"cat * قطة"});
     QCOMPARE(f.editor.leftText(), QStringLiteral("x"));
     QVERIFY(f.platform.messages.calls.isEmpty());
+
+    // The selection can go while the question is open (events run under a
+    // modal box): answering OK then takes nothing.
+    f.document.appendPair("dog * كلب");
+    f.editor.setSelectedIndex(1);
+    f.platform.messages.answers.enqueue(MessageBoxes::Ok);
+    f.platform.messages.onShow = [&f](const FakeMessageBoxes::Call &) {
+        f.document.removePair(0);
+        f.document.removePair(0);
+    };
+    f.editor.editSelected();
+    QCOMPARE(f.platform.messages.calls.size(), 1);
+    QVERIFY(f.document.pairs().isEmpty());
+    QCOMPARE(f.editor.leftText(), QStringLiteral("x"));
+    QCOMPARE(f.editor.rightText(), QString());
 }
 
 void TestPairListEditor::saveRequest_data()
