@@ -500,8 +500,6 @@ bool Form1::save()
         browser.setPattern(result.fileName);
         break;
     case PairListEditor::SaveResult::Saved:
-        browser.refreshFiles();
-        browser.setFileNameEntry(QString());
         browser.closeBrowser();
         break;
     case PairListEditor::SaveResult::Failed:
@@ -559,6 +557,14 @@ void Form1::showBrowserForSaving(const QString &fileName)
 {
     showBrowser(true);
     m_browser->model().setFileNameEntry(fileName);
+}
+
+void Form1::refreshBrowserAfterSave()
+{
+    if (!m_browser)
+        return;
+    m_browser->model().refreshFiles();
+    m_browser->model().setFileNameEntry(QString());
 }
 
 void Form1::showBrowserForOpening()

@@ -54,6 +54,7 @@ public:
     void disableTiles() override;
     void showBrowserForSaving(const QString &fileName) override;
     void showBrowserForOpening() override;
+    void refreshBrowserAfterSave() override;
 
     PairListDocument &document() { return *m_document; }
     PairListEditor &editor() { return *m_editor; }

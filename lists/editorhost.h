@@ -22,4 +22,7 @@ public:
     // and `fileName` in its file-name entry, for opening without the banner.
     virtual void showBrowserForSaving(const QString &fileName) = 0;
     virtual void showBrowserForOpening() = 0;
+    // A save has written its file: the browser lists it and empties its
+    // file-name entry, before the saved message is shown.
+    virtual void refreshBrowserAfterSave() {}
 };

@@ -298,6 +298,7 @@ PairListEditor::SaveResult PairListEditor::Save(const QString &folder, const QSt
         reportFileError();
         return {SaveResult::Failed, fileName};
     }
+    m_host.refreshBrowserAfterSave();
     setSaveMode(false);
     message(QStringLiteral("The File is Saved"), QStringLiteral("تم حفظ الملف"), QStringLiteral("Files"),
             MessageBoxes::OkOnly);

@@ -189,7 +189,17 @@ void tst_TypicalUse::teacherWritesAndSaves()
     QVERIFY(browser->model().saveBannerShown());
     QCOMPARE(browser->model().fileNameEntry(), QStringLiteral("English"));
     QVERIFY(browser->model().openFolder(dir.path()));
+    // When the saved message shows, the browser already lists the new file.
+    QStringList listedAtMessage;
+    QString entryAtMessage = QStringLiteral("unset");
+    platform.messages.onShow = [&](const FakeMessageBoxes::Call &) {
+        listedAtMessage = browser->model().fileNames();
+        entryAtMessage = browser->model().fileNameEntry();
+    };
     QTest::mouseClick(browser->findChild<QPushButton *>(QStringLiteral("ClearData")), Qt::LeftButton);
+    platform.messages.onShow = nullptr;
+    QVERIFY(listedAtMessage.contains(QStringLiteral("English.zelm")));
+    QCOMPARE(entryAtMessage, QString());
     settle();
 
     QFile saved(dir.filePath(QStringLiteral("English.zelm")));
