@@ -157,15 +157,22 @@ def star_band(x0, x1, y, size, gap, colours, opacity=1.0):
     return out
 
 
-def lattice(x0, y0, x1, y1, step, r, colour, opacity):
-    """A faint field of stars on a staggered grid."""
+def lattice(x0, y0, x1, y1, step, r, colour, opacity, hidden=()):
+    """A faint field of stars on a staggered grid. Stars wholly under one of
+    the opaque `hidden` boxes (x, y, w, h) drawn later are left out: they
+    would cost drawing time for nothing. Each star is a path of its own,
+    which the renderer fills far faster than one path spanning the field."""
+    def covered(x, y):
+        return any(bx <= x - r and x + r <= bx + bw and by <= y - r and y + r <= by + bh
+                   for bx, by, bw, bh in hidden)
     out = ""
     row = 0
     y = y0
     while y <= y1:
         x = x0 + (step / 2 if row % 2 else 0)
         while x <= x1:
-            out += path(star8(x, y, r), colour, ' fill-opacity="%s"' % n(opacity))
+            if not covered(x, y):
+                out += path(star8(x, y, r), colour, ' fill-opacity="%s"' % n(opacity))
             x += step
         y += step * 0.8
         row += 1
@@ -198,7 +205,9 @@ def background():
     w, h = 933, 703
     defs = linear("paper", [(0, PAPER), (1, PAPER_DEEP)])
     body = rect(0, 0, w, h, "url(#paper)")
-    body += lattice(12, 40, w, h, 46, 7, TEAL, 0.045)
+    # the opaque boxes drawn over the field below, and the menu panel
+    boxes = [(7, 36, 693, 26), (5, 68, 697, 583), (100, 646, 498, 50), (709, 24, 218, 378), (705, 404, 228, 235)]
+    body += lattice(12, 40, w, h, 46, 7, TEAL, 0.045, boxes)
     # header band between the title strip and the board
     body += rect(7, 36, 693, 26, CARD, 6, ' stroke="%s" stroke-width="1"' % LINE)
     body += star_band(14, 694, 49, 6, 22, [TEAL, ORANGE], 0.85)
