@@ -22,13 +22,17 @@ void SvgPainter::setSource(const QString &path)
         return;
     m_path = path;
     delete m_renderer;
-    m_renderer = path.isEmpty() ? nullptr : new QSvgRenderer(path);
-    if (m_renderer && m_keepAspect)
-        m_renderer->setAspectRatioMode(Qt::KeepAspectRatio);
+    m_renderer = nullptr;
 }
 
 void SvgPainter::paint(QPainter &p, const QRectF &rect)
 {
+    // Read on first sight, so hidden pictures cost nothing at start-up.
+    if (!m_renderer && !m_path.isEmpty()) {
+        m_renderer = new QSvgRenderer(m_path);
+        if (m_keepAspect)
+            m_renderer->setAspectRatioMode(Qt::KeepAspectRatio);
+    }
     // A missing picture draws nothing.
     if (m_renderer && m_renderer->isValid())
         m_renderer->render(&p, rect);

@@ -20,6 +20,7 @@ protected:
 private:
     QString m_path;
     QSvgRenderer *m_renderer;
+    bool m_loaded = false;
 };
 
 namespace SvgIcons {
