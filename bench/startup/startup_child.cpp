@@ -1,7 +1,9 @@
-// Shows a window, and at its first exposure prints the resident memory and
-// ends. Built twice: with the program's main window and with a bare one.
+// Shows a window, and once its first exposure has been painted prints the
+// resident memory and ends. Built twice: with the program's main window and
+// with a bare one.
 #include <QApplication>
 #include <QFile>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -26,13 +28,20 @@ long residentKiB()
 
 class FirstExpose : public QObject
 {
+    bool m_seen = false;
+
 public:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Expose) {
-            std::printf("shown %ld\n", residentKiB());
-            std::fflush(stdout);
-            QCoreApplication::exit(0);
+        // The window paints while it handles the exposure; the timer runs
+        // right after that.
+        if (event->type() == QEvent::Expose && !m_seen) {
+            m_seen = true;
+            QTimer::singleShot(0, [] {
+                std::printf("shown %ld\n", residentKiB());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
         }
         return false;
     }

@@ -1,6 +1,6 @@
 // Starts the real program's window and a bare Qt window in turn, several
 // times each, and prints the median time from process start until the window
-// is first shown and the median resident memory at that moment.
+// is first shown and painted, and the median resident memory at that moment.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
