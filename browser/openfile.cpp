@@ -187,14 +187,9 @@ void OpenFile::build()
     Label2 = link("Label2", 4875, 1605, &OpenFileModel::openDocuments);
     Label1 = link("Label1", 6495, 1335, &OpenFileModel::openDesktop);
 
-    Dir1 = new QListWidget(this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setGeometry(Twips::rect(90, 1050, 3165, 3915));
-    Dir1->setFont(Fonts::sans(9));
-    Dir1->setIconSize(QSize(16, 16));
-    connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+    Dir1 = FolderListView::make(this, Twips::rect(90, 1050, 3165, 3915), [this](const QString &path) {
         if (!m_syncing)
-            m_model.openFolder(item->data(Qt::UserRole).toString());
+            m_model.openFolder(path);
     });
 
     File1 = new QListWidget(this);

@@ -7,7 +7,22 @@
 #include <QListWidget>
 #include <QStyle>
 
+#include "fonts.h"
+
 namespace FolderListView {
+
+QListWidget *make(QWidget *parent, const QRect &geometry, std::function<void(const QString &path)> open)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(QStringLiteral("Dir1"));
+    list->setGeometry(geometry);
+    list->setFont(Fonts::sans(9));
+    list->setIconSize(QSize(16, 16));
+    QObject::connect(list, &QListWidget::itemActivated, list, [open](QListWidgetItem *item) {
+        open(item->data(Qt::UserRole).toString());
+    });
+    return list;
+}
 
 void show(QListWidget *list, const QStringList &trail, const QString &current, const QStringList &subfolders)
 {

@@ -2,11 +2,17 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QListWidget;
+class QRect;
+class QWidget;
 
 // Draws a folder list: the folders from the drive down to the current one,
 // each indented under the one before, then the current folder's subfolders.
 // Every item holds its full path as Qt::UserRole data.
 namespace FolderListView {
+// A folder list at `geometry` in `parent`; activating a row hands its path to `open`.
+QListWidget *make(QWidget *parent, const QRect &geometry, std::function<void(const QString &path)> open);
 void show(QListWidget *list, const QStringList &trail, const QString &current, const QStringList &subfolders);
 }

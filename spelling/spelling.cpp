@@ -186,14 +186,9 @@ Spelling::Spelling(QWidget *mainWindow, const Services &services)
     });
     connect(m_drives, &DriveList::changed, this, &Spelling::Drive1_Change);
 
-    Dir1 = new QListWidget(Picture1);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setGeometry(Twips::rect(15, 450, 3480, 3465));
-    Dir1->setFont(Fonts::sans(9));
-    Dir1->setIconSize(QSize(16, 16));
-    connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+    Dir1 = FolderListView::make(Picture1, Twips::rect(15, 450, 3480, 3465), [this](const QString &path) {
         if (!m_syncing)
-            m_folders->setPath(item->data(Qt::UserRole).toString());
+            m_folders->setPath(path);
     });
     connect(m_folders, &FolderList::changed, this, &Spelling::Dir1_Change);
 
