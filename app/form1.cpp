@@ -83,6 +83,7 @@ Form1::Form1(const Services &services, QWidget *parent)
     m_editor = new PairListEditor(*m_document, *this, m_services, *this, this);
     m_pairs = std::make_unique<DocumentPairs>(*m_document, *m_editor);
     m_game = new MatchGame(m_services, *this, *m_pairs, this);
+    m_shell = new Shell(*m_game, *m_editor, *this, this);
 
     buildTitle();
     buildMenu();
@@ -98,9 +99,16 @@ Form1::Form1(const Services &services, QWidget *parent)
     connect(m_game, &MatchGame::editorPanelHideRequested, m_editor, &PairListEditor::closePanel);
     connect(m_editor, &PairListEditor::startButtonShown, m_game, [this] { m_game->setStartButtonShown(true); });
     connect(m_editor, &PairListEditor::currentFileCaptionChanged, FileN, &QLabel::setText);
-    connect(OpenIt, &QToolButton::clicked, this, &Form1::OpenIt_Click);
-    connect(Command3, &QToolButton::clicked, this, &Form1::Command3_Click);
-    connect(Command5, &QToolButton::clicked, this, &Form1::Command5_Click);
+    connect(OpenIt, &QToolButton::clicked, m_shell, &Shell::OpenIt_Click);
+    connect(Command3, &QToolButton::clicked, m_shell, &Shell::Command3_Click);
+    connect(Command5, &QToolButton::clicked, m_shell, &Shell::Command5_Click);
+    connect(Command18, &QToolButton::clicked, m_shell, &Shell::Command18_Click);
+    connect(Command23, &QPushButton::clicked, m_shell, &Shell::Command23_Click);
+    connect(Command16, &QPushButton::clicked, m_shell, &Shell::Command16_Click);
+    connect(Command12, &QPushButton::clicked, m_shell, &Shell::Command12_Click);
+    connect(Command22, &QPushButton::clicked, m_shell, &Shell::Command22_Click);
+    connect(lang, &QPushButton::clicked, m_shell, &Shell::lang_Click);
+    connect(m_shell, &Shell::changed, this, &Form1::showShell);
 
     startUp();
 }
@@ -118,7 +126,7 @@ Form1::~Form1()
 
 bool Form1::isEnglish() const
 {
-    return lang && lang->isChecked();
+    return m_shell && m_shell->isEnglish();
 }
 
 void Form1::buildTitle()
@@ -134,7 +142,6 @@ void Form1::buildTitle()
     lang->setFont(Fonts::sans(8, true));
     lang->setFocusPolicy(Qt::TabFocus);
     place(lang, 75, 75, 780, 330);
-    connect(lang, &QPushButton::clicked, this, &Form1::lang_Click);
 
     FileN = new QLabel(QStringLiteral("..."), Title);
     FileN->setObjectName(QStringLiteral("FileN"));
@@ -195,7 +202,6 @@ void Form1::buildMenu()
     Command18 = iconButton(MainMenu, QStringLiteral(":/pictures/icon_options.svg"), QString(), 330, 1935, 390, 345);
     Command18->setAccessibleName(QStringLiteral("Options"));
     Command5 = iconButton(MainMenu, QStringLiteral(":/pictures/icon_reset.svg"), QStringLiteral("مسح المدخلات"), 330, 2280, 390, 345);
-    connect(Command18, &QToolButton::clicked, this, &Form1::Command18_Click);
 }
 
 void Form1::buildAbout()
@@ -207,7 +213,6 @@ void Form1::buildAbout()
 
     Command23 = panelButton(Update, QStringLiteral("X"), 165, 240, 600, 435);
     Command23->setAccessibleName(QStringLiteral("Close"));
-    connect(Command23, &QPushButton::clicked, this, &Form1::Command23_Click);
 
     auto *title = new QLabel(QStringLiteral("حول البرنامج"), Update);
     title->setObjectName(QStringLiteral("Label1"));
@@ -236,7 +241,6 @@ void Form1::buildOptions()
     const QString open = QStringLiteral("فتح");
     Command16 = panelButton(Options, QStringLiteral("X"), 135, 255, 495, 390);
     Command16->setAccessibleName(QStringLiteral("Close"));
-    connect(Command16, &QPushButton::clicked, Options, &QWidget::hide);
 
     Command27 = panelButton(Options, QStringLiteral("الكلمات"), 7620, 495, 1380, 495);
     Command27->setToolTip(open);
@@ -251,7 +255,6 @@ void Form1::buildOptions()
     Command26->setEnabled(false);
     Command12 = panelButton(Options, QStringLiteral("تغيير خلفية الأزرار"), 660, 3420, 2385, 495);
     Command12->setToolTip(open);
-    connect(Command12, &QPushButton::clicked, this, &Form1::Command12_Click);
     connect(Command24, &QPushButton::clicked, this, &Form1::Command24_Click);
     connect(Command26, &QPushButton::clicked, this, &Form1::Command26_Click);
 
@@ -270,7 +273,6 @@ void Form1::buildOptions()
     Command22 = panelButton(Options, QStringLiteral("إغلاق البرنامج"), 660, 4755, 2385, 600);
     Command22->setToolTip(open);
     Command22->hide();
-    connect(Command22, &QPushButton::clicked, this, &Form1::Command22_Click);
 
     // The volume group is only a picture of controls; it does nothing.
     auto *volume = new QWidget(Options);
@@ -298,8 +300,7 @@ void Form1::buildOptions()
 
 void Form1::startUp()
 {
-    showGreeting();
-    lang_Click();
+    m_shell->startUp();
 
     resize(Twips::px(13995), Twips::px(10545));
     m_background->setGeometry(rect());
@@ -309,8 +310,6 @@ void Form1::startUp()
         const QRect s = screen->geometry();
         move(s.x() + s.width() / 2 - width() / 2, s.y() + s.height() / 2 - height() / 2);
     }
-    coverPictureIndex = 1;
-    Command13[3]->setIcon(QIcon(coverPath(2)));
 
     // Panels over the board: about in front of the editor, editor in front of
     // options; the records panel in front of the menu.
@@ -321,22 +320,17 @@ void Form1::startUp()
     m_matchView->frame2()->raise();
 }
 
-void Form1::showGreeting()
+void Form1::showShell()
 {
-    m_game->showMessage(0);
-}
-
-void Form1::lang_Click()
-{
-    const bool english = isEnglish();
-    lang->setText(Language::switchCaption(english));
-    const QStringList captions = Language::labelCaptions(english);
+    lang->setChecked(m_shell->isEnglish());
+    lang->setText(m_shell->switchCaption());
+    const QStringList captions = m_shell->labelCaptions();
     for (int i = 0; i < 12; ++i) {
         if (i >= 7 && i <= 9) {
             m_matchView->setLabel7Caption(i, captions.at(i));
             continue;
         }
-        if (!Label7[i])
+        if (!Label7[i] || Label7[i]->text() == captions.at(i))
             continue;
         Label7[i]->setText(captions.at(i));
         // Arabic reads from the right edge; English starts clear of the
@@ -345,7 +339,15 @@ void Form1::lang_Click()
         Label7[i]->setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft));
         Label7[i]->setIndent(rtl ? Twips::px(90) : Twips::px(480));
     }
-    showGreeting();
+    // The three panels keep one stacking order; showing or hiding one
+    // uncovers whatever lies behind it.
+    Update->setVisible(m_shell->aboutShown());
+    Options->setVisible(m_shell->optionsShown());
+    const QString cover = QStringLiteral("cover%1").arg(m_shell->coverPicture());
+    if (Command13[3]->property("cover").toString() != cover) {
+        Command13[3]->setIcon(QIcon(QStringLiteral(":/pictures/%1.svg").arg(cover)));
+        Command13[3]->setProperty("cover", cover);
+    }
 }
 
 void Form1::Label7_MouseMove(int index)
@@ -362,89 +364,20 @@ void Form1::Label7_MouseMove(int index)
 
 void Form1::Label7_Click(int index)
 {
-    if (index >= 7 && index <= 9) {
-        // The game shows the back icon first, then runs its command.
-        m_game->Label7_Click(index);
-        return;
-    }
-    m_game->showBackIcon();
-    switch (index) {
-    case 0:
-        Update->hide();
-        m_editor->closePanel();
-        m_game->setCountdownStopFlag(true);
-        showBrowser(false);
-        m_game->disableAllTiles();
-        break;
-    case 1:
-        m_editor->startNewList();
-        break;
-    case 2:
-    case 5:
-        Command18->click();
-        break;
-    case 3:
-        m_matchView->showFrame2(true);
-        break;
-    case 4:
-        m_matchView->showFrame2(false);
-        break;
-    case 6:
-        Command22->click();
-        break;
-    case 10:
-        Update->show();
-        Update->raise();
-        break;
-    case 11:
-        Command5->click();
-        break;
-    default:
-        break;
-    }
-}
-
-void Form1::Command23_Click()
-{
-    // Closing the about panel leads straight to choosing a pair list.
-    Update->hide();
-    m_editor->closePanel();
-    m_game->setCountdownStopFlag(true);
-    showBrowser(false);
-    m_game->disableAllTiles();
-}
-
-void Form1::OpenIt_Click()
-{
-    m_game->setUncoverLabelShown(false);
-    setEnabled(false);
-    m_editor->closePanel();
-    m_game->setCountdownStopFlag(true);
-    showBrowser(false);
-    m_game->disableAllTiles();
-}
-
-void Form1::Command3_Click()
-{
-    m_editor->openPanel();
-}
-
-void Form1::Command5_Click()
-{
-    m_game->Command5_Click();
-}
-
-void Form1::Command18_Click()
-{
-    m_game->setCountdownStopFlag(true);
-    Update->hide();
-    m_editor->closePanel();
-    Options->show();
+    m_shell->Label7_Click(index);
+    // The records panel is drawn by the game's view.
+    if (index == 3 || index == 4)
+        m_matchView->showFrame2(index == 3);
 }
 
 OpenFile *Form1::browser() const
 {
     return m_browser;
+}
+
+void Form1::quit()
+{
+    Q_EMIT quitRequested();
 }
 
 void Form1::showBrowser(bool saveBanner)
@@ -572,17 +505,6 @@ void Form1::showBrowserForOpening()
     showBrowser(false);
 }
 
-void Form1::Command12_Click()
-{
-    if (coverPictureIndex == 3)
-        coverPictureIndex = 0;
-    const int index = int(coverPictureIndex);
-    m_matchView->setCoverPicture(index);
-    Command13[3]->setIcon(QIcon(coverPath(index)));
-    Command13[3]->setProperty("cover", QStringLiteral("cover%1").arg(index));
-    coverPictureIndex += 1;
-}
-
 void Form1::Command24_Click()
 {
     // Places itself below the main window's top and disables it while open.
@@ -592,14 +514,9 @@ void Form1::Command24_Click()
 void Form1::Command26_Click()
 {
     auto *spelling = new Spelling(this, m_services);
-    connect(spelling, &Spelling::endProgramRequested, this, &Form1::Command22_Click);
+    connect(spelling, &Spelling::endProgramRequested, m_shell, &Shell::Command22_Click);
     spelling->move(spelling->x(), y() + Twips::px(450));
     spelling->open();
-}
-
-void Form1::Command22_Click()
-{
-    Q_EMIT quitRequested();
 }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
@@ -623,7 +540,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
-        Command22_Click();
+        m_shell->Command22_Click();
         return true;
     }
     if (watched == Image2 && event->type() == QEvent::MouseButtonRelease) {
@@ -631,7 +548,6 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (watched == Title || watched == FileN) {
-        auto *w = static_cast<QWidget *>(watched);
         if (event->type() == QEvent::MouseButtonPress) {
             auto *me = static_cast<QMouseEvent *>(event);
             // On Wayland a window cannot place itself: the window system moves it.
@@ -640,16 +556,13 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
                 windowHandle()->startSystemMove();
                 return true;
             }
-            m_dragOrigin = me->position().toPoint();
-            Q_UNUSED(w);
+            m_shell->press(me->position().toPoint());
             return true;
         }
         if (event->type() == QEvent::MouseMove) {
             auto *me = static_cast<QMouseEvent *>(event);
-            if (me->buttons() == Qt::LeftButton) {
-                const QPoint pointer = me->position().toPoint();
-                move(x() - (m_dragOrigin.x() - pointer.x()), y() - (m_dragOrigin.y() - pointer.y()));
-            }
+            if (const auto offset = m_shell->move(me->position().toPoint(), me->buttons() == Qt::LeftButton))
+                move(pos() + *offset);
             return true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "browser/browserhost.h"
 #include "lists/editorhost.h"
+#include "shell.h"
 #include "platform/interfacelanguage.h"
 #include "platform/services.h"
 
@@ -26,7 +27,7 @@ class DocumentPairs;
 
 // The main window: a frameless window with its own title strip, the menu in
 // the right-hand column and three panels over the board.
-class Form1 : public QWidget, public InterfaceLanguage, public BrowserHost, public EditorHost
+class Form1 : public QWidget, public InterfaceLanguage, public BrowserHost, public EditorHost, public ShellHost
 {
     Q_OBJECT
 public:
@@ -46,6 +47,10 @@ public:
     bool load() override;
     void bringMainWindowToFront() override;
 
+    // What the shell's commands ask of the window.
+    void showBrowser(bool saveBanner) override;
+    void quit() override;
+
     // What the editor asks of the main window.
     void hideStartButton() override;
     void hideAboutPanel() override;
@@ -61,21 +66,13 @@ public:
     MatchGame &game() { return *m_game; }
     MatchView &matchView() { return *m_matchView; }
     EditorPanel &editorPanel() { return *m_editorPanel; }
+    Shell &shell() { return *m_shell; }
     // The file browser while it exists (hidden or shown), else null.
     OpenFile *browser() const;
 
-    // Relabels the menu and game bar in the language the switch says.
-    void lang_Click();
     // The menu's entries and game-bar labels, by index 0 to 11.
     void Label7_Click(int index);
     void Label7_MouseMove(int index);
-    void Command23_Click();
-    void OpenIt_Click();
-    void Command3_Click();
-    void Command5_Click();
-    void Command18_Click();
-    void Command12_Click();
-    void Command22_Click();
     // The two exercise windows; their buttons stay disabled.
     void Command24_Click();
     void Command26_Click();
@@ -103,9 +100,6 @@ public:
     QPushButton *Command22 = nullptr;
     std::array<QPushButton *, 4> Command13{};
 
-    // Which stored cover picture the next change uses.
-    float coverPictureIndex = 1;
-
 Q_SIGNALS:
     // The program is to end at once, asking nothing and saving nothing.
     void quitRequested();
@@ -119,8 +113,8 @@ private:
     void buildAbout();
     void buildOptions();
     void startUp();
-    void showGreeting();
-    void showBrowser(bool saveBanner);
+    // Draws the shell's state: panels, captions, cover preview.
+    void showShell();
     QLabel *makeLabel7(int index, QWidget *parent, int top);
 
     Services m_services;
@@ -128,9 +122,9 @@ private:
     PairListEditor *m_editor = nullptr;
     std::unique_ptr<DocumentPairs> m_pairs;
     MatchGame *m_game = nullptr;
+    Shell *m_shell = nullptr;
     MatchView *m_matchView = nullptr;
     EditorPanel *m_editorPanel = nullptr;
     QPointer<OpenFile> m_browser;
-    QPoint m_dragOrigin;
     SvgPicture *m_background = nullptr;
 };

@@ -95,6 +95,7 @@ public:
     void setCountdownStopFlag(bool stopped);
     void disableAllTiles();
     void setCoverPicture(int picture);
+    int coverPicture() const { return m_coverPicture; }
 
     // --- End of a game and records
     void Command5_Click(); // reset

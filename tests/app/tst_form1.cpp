@@ -53,7 +53,7 @@ void tst_Form1::startUpState()
     QVERIFY(!form.Command26->isEnabled());
     QVERIFY(!form.Command24->isHidden());
     QVERIFY(form.Command22->isHidden());
-    QCOMPARE(form.coverPictureIndex, 1.0f);
+    QCOMPARE(form.shell().coverPictureIndex(), 1.0f);
     // The about panel is in front of the options panel.
     const QObjectList kids = form.children();
     QVERIFY(kids.indexOf(form.Update) > kids.indexOf(form.Options));

@@ -1,0 +1,166 @@
+#include "app/shell.h"
+
+#include "lists/pairlistdocument.h"
+#include "lists/pairlisteditor.h"
+#include "match/matchgame.h"
+#include "match/pairsource.h"
+#include "platform/fakes/fakeplatform.h"
+#include "platform/interfacelanguage.h"
+#include "tests/lists/fakeeditorhost.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+class FakeShellHost : public ShellHost
+{
+public:
+    void showBrowser(bool saveBanner) override { calls << (saveBanner ? "browserForSaving" : "browser"); }
+    void setMainWindowEnabled(bool enabled) override { calls << (enabled ? "enable" : "disable"); }
+    void quit() override { calls << "quit"; }
+    QStringList calls;
+};
+
+// The interface language is the switch's, as in the main window.
+struct ShellLanguage : InterfaceLanguage
+{
+    bool isEnglish() const override { return shell && shell->isEnglish(); }
+    const Shell *shell = nullptr;
+};
+
+struct Fixture
+{
+    Fixture() { language.shell = &shell; }
+    FakePlatform platform;
+    ShellLanguage language;
+    SimplePairSource pairs;
+    MatchGame game{platform.services(), language, pairs};
+    PairListDocument document;
+    FakeEditorHost editorHost;
+    PairListEditor editor{document, editorHost, platform.services(), language};
+    FakeShellHost host;
+    Shell shell{game, editor, host};
+};
+}
+
+class tst_Shell : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void startsInArabic();
+    void languageSwitch();
+    void commands_data();
+    void commands();
+    void coverPictures();
+    void dragging_data();
+    void dragging();
+};
+
+void tst_Shell::startsInArabic()
+{
+    Fixture f;
+    f.shell.startUp();
+    QVERIFY(!f.shell.isEnglish());
+    QCOMPARE(f.shell.switchCaption(), QStringLiteral(" En "));
+    QCOMPARE(f.shell.labelCaptions().at(0), QStringLiteral("فتح ملف"));
+    QCOMPARE(f.game.infoText(), QStringLiteral("مرحبا"));
+    QVERIFY(f.shell.aboutShown());
+    QVERIFY(!f.shell.optionsShown());
+    QCOMPARE(f.shell.coverPictureIndex(), 1.0f);
+}
+
+void tst_Shell::languageSwitch()
+{
+    Fixture f;
+    f.shell.startUp();
+    // The browser's long caption lasts until the next language change.
+    f.shell.setSwitchCaption(QStringLiteral(" English "));
+    f.shell.lang_Click();
+    QVERIFY(f.shell.isEnglish());
+    QCOMPARE(f.shell.switchCaption(), QStringLiteral(" Ar "));
+    QCOMPARE(f.shell.labelCaptions().at(9), QStringLiteral("Challange"));
+    QCOMPARE(f.game.infoText(), QStringLiteral("Hi"));
+    f.shell.lang_Click();
+    QCOMPARE(f.shell.switchCaption(), QStringLiteral(" En "));
+    QCOMPARE(f.shell.labelCaptions().at(9), QStringLiteral("تحدي"));
+}
+
+void tst_Shell::commands_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("hostCalls");
+    QTest::addColumn<bool>("about");
+    QTest::addColumn<bool>("options");
+    QTest::addColumn<bool>("stopFlag");
+    QTest::addColumn<bool>("backIcon");
+
+    QTest::newRow("open-file entry") << "label0" << QStringList{"browser"} << false << false << true << true;
+    QTest::newRow("open icon") << "openIt" << QStringList{"disable", "browser"} << true << false << true << false;
+    QTest::newRow("about closed") << "command23" << QStringList{"browser"} << false << false << true << false;
+    QTest::newRow("options entry") << "label5" << QStringList{} << false << true << true << true;
+    QTest::newRow("hidden label 2 is options too") << "label2" << QStringList{} << false << true << true << true;
+    QTest::newRow("about entry") << "label10" << QStringList{} << true << false << false << true;
+    QTest::newRow("close entry") << "label6" << QStringList{"quit"} << true << false << false << true;
+    QTest::newRow("mistakes entry") << "label3" << QStringList{} << true << false << false << true;
+}
+
+void tst_Shell::commands()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, hostCalls);
+    QFETCH(bool, about);
+    QFETCH(bool, options);
+    QFETCH(bool, stopFlag);
+    QFETCH(bool, backIcon);
+
+    Fixture f;
+    f.shell.startUp();
+    if (command.startsWith(QLatin1String("label")))
+        f.shell.Label7_Click(command.mid(5).toInt());
+    else if (command == QLatin1String("openIt"))
+        f.shell.OpenIt_Click();
+    else if (command == QLatin1String("command23"))
+        f.shell.Command23_Click();
+    QCOMPARE(f.host.calls, hostCalls);
+    QCOMPARE(f.shell.aboutShown(), about);
+    QCOMPARE(f.shell.optionsShown(), options);
+    QCOMPARE(f.game.countdownStopFlag(), stopFlag);
+    QCOMPARE(f.game.backIconShown(), backIcon);
+}
+
+void tst_Shell::coverPictures()
+{
+    Fixture f;
+    f.shell.startUp();
+    QSignalSpy changed(&f.shell, &Shell::changed);
+    // Stored pictures 1, 2, 0, then 1 again, on the board as well.
+    for (int expected : {1, 2, 0, 1}) {
+        f.shell.Command12_Click();
+        QCOMPARE(f.shell.coverPicture(), expected);
+        QCOMPARE(f.game.coverPicture(), expected);
+    }
+    QCOMPARE(changed.count(), 4);
+}
+
+void tst_Shell::dragging_data()
+{
+    QTest::addColumn<bool>("onlyLeft");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("left button") << true << true;
+    QTest::newRow("other buttons") << false << false;
+}
+
+void tst_Shell::dragging()
+{
+    QFETCH(bool, onlyLeft);
+    QFETCH(bool, moves);
+    Fixture f;
+    f.shell.press(QPoint(300, 10));
+    const auto offset = f.shell.move(QPoint(340, 4), onlyLeft);
+    QCOMPARE(offset.has_value(), moves);
+    if (moves)
+        QCOMPARE(*offset, QPoint(40, -6));
+}
+
+QTEST_GUILESS_MAIN(tst_Shell)
+#include "tst_shell.moc"
