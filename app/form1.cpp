@@ -1,7 +1,5 @@
 #include "form1.h"
 
-#include "language.h"
-
 #include "documentpairs.h"
 
 #include "browser/openfile.h"
@@ -10,7 +8,6 @@
 #include "lists/pairlisteditor.h"
 #include "match/matchgame.h"
 #include "match/matchview.h"
-#include "platform/messageboxes.h"
 #include "sentences/gra.h"
 #include "spelling/spelling.h"
 
