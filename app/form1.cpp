@@ -1,12 +1,7 @@
 #include "form1.h"
 
-#include "documentpairs.h"
-
 #include "browser/openfile.h"
 #include "lists/editorpanel.h"
-#include "lists/pairlistdocument.h"
-#include "lists/pairlisteditor.h"
-#include "match/matchgame.h"
 #include "match/matchview.h"
 #include "sentences/gra.h"
 #include "spelling/spelling.h"
@@ -66,8 +61,9 @@ QPushButton *panelButton(QWidget *parent, const QString &caption, int left, int 
 }
 }
 
-Form1::Form1(const Services &services, QWidget *parent)
+Form1::Form1(Form1Model &model, const Services &services, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_model(model)
     , m_services(services)
 {
     setObjectName(QStringLiteral("form1"));
@@ -76,54 +72,42 @@ Form1::Form1(const Services &services, QWidget *parent)
     m_background = new SvgPicture(QStringLiteral(":/pictures/background.svg"), this);
     m_background->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    m_document = new PairListDocument(this);
-    m_editor = new PairListEditor(*m_document, *this, m_services, *this, this);
-    m_pairs = std::make_unique<DocumentPairs>(*m_document, *m_editor);
-    m_game = new MatchGame(m_services, *this, *m_pairs, this);
-    m_shell = new Shell(*m_game, *m_editor, *this, this);
-
     buildTitle();
     buildMenu();
-    m_matchView = new MatchView(this, *m_game, m_services, *this);
-    m_editorPanel = new EditorPanel(this, *m_editor, m_services, *this);
+    m_matchView = new MatchView(this, m_model.game(), m_services, m_model);
+    m_editorPanel = new EditorPanel(this, m_model.editor(), m_services, m_model);
     buildAbout();
     buildOptions();
 
+    Shell *shell = &m_model.shell();
     for (int i = 7; i <= 9; ++i)
         Label7[i] = m_matchView->label7(i);
     connect(m_matchView, &MatchView::label7Clicked, this, &Form1::Label7_Click);
     connect(m_matchView, &MatchView::label7Hovered, this, &Form1::Label7_MouseMove);
-    connect(m_game, &MatchGame::editorPanelHideRequested, m_editor, &PairListEditor::closePanel);
-    connect(m_editor, &PairListEditor::startButtonShown, m_game, [this] { m_game->setStartButtonShown(true); });
-    connect(m_editor, &PairListEditor::currentFileCaptionChanged, FileN, &QLabel::setText);
-    connect(OpenIt, &QToolButton::clicked, m_shell, &Shell::OpenIt_Click);
-    connect(Command3, &QToolButton::clicked, m_shell, &Shell::Command3_Click);
-    connect(Command5, &QToolButton::clicked, m_shell, &Shell::Command5_Click);
-    connect(Command18, &QToolButton::clicked, m_shell, &Shell::Command18_Click);
-    connect(Command23, &QPushButton::clicked, m_shell, &Shell::Command23_Click);
-    connect(Command16, &QPushButton::clicked, m_shell, &Shell::Command16_Click);
-    connect(Command12, &QPushButton::clicked, m_shell, &Shell::Command12_Click);
-    connect(Command22, &QPushButton::clicked, m_shell, &Shell::Command22_Click);
-    connect(lang, &QPushButton::clicked, m_shell, &Shell::lang_Click);
-    connect(m_shell, &Shell::changed, this, &Form1::showShell);
+    connect(OpenIt, &QToolButton::clicked, shell, &Shell::OpenIt_Click);
+    connect(Command3, &QToolButton::clicked, shell, &Shell::Command3_Click);
+    connect(Command5, &QToolButton::clicked, shell, &Shell::Command5_Click);
+    connect(Command18, &QToolButton::clicked, shell, &Shell::Command18_Click);
+    connect(Command23, &QPushButton::clicked, shell, &Shell::Command23_Click);
+    connect(Command16, &QPushButton::clicked, shell, &Shell::Command16_Click);
+    connect(Command12, &QPushButton::clicked, shell, &Shell::Command12_Click);
+    connect(Command22, &QPushButton::clicked, shell, &Shell::Command22_Click);
+    connect(lang, &QPushButton::clicked, shell, &Shell::lang_Click);
+    connect(shell, &Shell::changed, this, &Form1::showShell);
+    connect(shell, &Shell::windowEnabledChanged, this, &QWidget::setEnabled);
+    connect(&m_model, &Form1Model::captionChanged, this, &Form1::showCaption);
+    m_model.setWindow(this);
 
     startUp();
 }
 
 Form1::~Form1()
 {
-    // Windows and views first, then the game and the document they show.
+    m_model.setWindow(nullptr);
+    // Windows and views first, while the models they show still live.
     delete m_browser;
     delete m_editorPanel;
     delete m_matchView;
-    delete m_game;
-    delete m_editor;
-    delete m_document;
-}
-
-bool Form1::isEnglish() const
-{
-    return m_shell && m_shell->isEnglish();
 }
 
 void Form1::buildTitle()
@@ -172,10 +156,7 @@ QLabel *Form1::makeLabel7(int index, QWidget *parent, int top)
     label->setCursor(Qt::PointingHandCursor);
     // Reachable with the keyboard too: Tab to an entry, Enter or Space runs it.
     label->setFocusPolicy(index == 2 ? Qt::NoFocus : Qt::TabFocus);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, palette().color(QPalette::Base));
-    p.setColor(QPalette::WindowText, palette().color(QPalette::Text));
-    label->setPalette(p);
+    label->setPalette(labelPalette(label, false));
     place(label, 300, top, 2850, 330);
     label->installEventFilter(this);
     Label7[index] = label;
@@ -297,8 +278,6 @@ void Form1::buildOptions()
 
 void Form1::startUp()
 {
-    m_shell->startUp();
-
     resize(Twips::px(13995), Twips::px(10545));
     m_background->setGeometry(rect());
     m_background->lower();
@@ -315,13 +294,17 @@ void Form1::startUp()
     m_editorPanel->raise();
     Update->raise();
     m_matchView->frame2()->raise();
+    showShell();
+    showCaption();
+    setEnabled(m_model.mainWindowEnabled());
 }
 
 void Form1::showShell()
 {
-    lang->setChecked(m_shell->isEnglish());
-    lang->setText(m_shell->switchCaption());
-    const QStringList captions = m_shell->labelCaptions();
+    const Shell &shell = m_model.shell();
+    lang->setChecked(shell.isEnglish());
+    lang->setText(shell.switchCaption());
+    const QStringList captions = shell.labelCaptions();
     for (int i = 0; i < 12; ++i) {
         if (i >= 7 && i <= 9) {
             m_matchView->setLabel7Caption(i, captions.at(i));
@@ -338,30 +321,53 @@ void Form1::showShell()
     }
     // The three panels keep one stacking order; showing or hiding one
     // uncovers whatever lies behind it.
-    Update->setVisible(m_shell->aboutShown());
-    Options->setVisible(m_shell->optionsShown());
-    const QString cover = QStringLiteral("cover%1").arg(m_shell->coverPicture());
+    Update->setVisible(shell.aboutShown());
+    Options->setVisible(shell.optionsShown());
+    const QString cover = QStringLiteral("cover%1").arg(shell.coverPicture());
     if (Command13[3]->property("cover").toString() != cover) {
         Command13[3]->setIcon(QIcon(QStringLiteral(":/pictures/%1.svg").arg(cover)));
         Command13[3]->setProperty("cover", cover);
     }
 }
 
+void Form1::showCaption()
+{
+    const QString caption = m_model.currentFileCaption();
+    // A long subject keeps its beginning; "…" marks what is left out.
+    const QString shown = FileN->fontMetrics().elidedText(caption, Qt::ElideRight, FileN->contentsRect().width());
+    FileN->setText(shown);
+    FileN->setToolTip(shown == caption ? QString() : caption);
+    FileN->setAccessibleName(caption);
+}
+
+QPalette Form1::labelPalette(QLabel *label, bool highlighted) const
+{
+    // Colour by colour group: copying the colours of the window's current
+    // group would leave a label greyed once a disabled window is enabled.
+    QPalette p = label->palette();
+    const QPalette window = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Window, highlighted ? menuHighlight : window.color(group, QPalette::Base));
+        p.setColor(group, QPalette::WindowText, window.color(group, QPalette::Text));
+    }
+    return p;
+}
+
 void Form1::Label7_MouseMove(int index)
 {
-    for (QLabel *label : Label7) {
-        if (!label)
-            continue;
-        QPalette p = label->palette();
-        p.setColor(QPalette::Window, label == Label7[index] ? menuHighlight : palette().color(QPalette::Base));
-        p.setColor(QPalette::WindowText, palette().color(QPalette::Text));
-        label->setPalette(p);
-    }
+    if (!isEnabled())
+        return;
+    for (QLabel *label : Label7)
+        if (label)
+            label->setPalette(labelPalette(label, label == Label7[index]));
 }
 
 void Form1::Label7_Click(int index)
 {
-    m_shell->Label7_Click(index);
+    // Nothing but the window that disabled this one may act.
+    if (!isEnabled())
+        return;
+    m_model.shell().Label7_Click(index);
     // The records panel is drawn by the game's view.
     if (index == 3 || index == 4)
         m_matchView->showFrame2(index == 3);
@@ -372,134 +378,20 @@ OpenFile *Form1::browser() const
     return m_browser;
 }
 
-void Form1::quit()
-{
-    Q_EMIT quitRequested();
-}
-
-void Form1::showBrowser(bool saveBanner)
+OpenFileModel &Form1::showBrowserWindow()
 {
     if (!m_browser)
-        m_browser = new OpenFile(this, *this, m_services);
-    m_browser->model().setSaveBannerShown(saveBanner);
+        m_browser = new OpenFile(this, m_model, m_services);
     m_browser->show();
     m_browser->raise();
     m_browser->activateWindow();
+    return m_browser->model();
 }
 
-void Form1::setLanguageSwitchCaption(const QString &caption)
-{
-    lang->setText(caption);
-}
-
-void Form1::setMainWindowEnabled(bool enabled)
-{
-    setEnabled(enabled);
-}
-
-void Form1::setCurrentFileCaption(const QString &caption)
-{
-    FileN->setText(caption);
-}
-
-bool Form1::saveMode() const
-{
-    return m_editor->saveMode();
-}
-
-void Form1::clearSaveMode()
-{
-    m_editor->setSaveMode(false);
-}
-
-void Form1::clearOpenMode()
-{
-    m_editor->setOpenMode(false);
-}
-
-bool Form1::save()
-{
-    if (!m_browser)
-        return true;
-    OpenFileModel &browser = m_browser->model();
-    const auto result = m_editor->Save(browser.currentFolder(), browser.fileNameEntry());
-    switch (result.status) {
-    case PairListEditor::SaveResult::EmptyName:
-        break;
-    case PairListEditor::SaveResult::Declined:
-        browser.setPattern(result.fileName);
-        break;
-    case PairListEditor::SaveResult::Saved:
-        browser.closeBrowser();
-        break;
-    case PairListEditor::SaveResult::Failed:
-        // Already reported; the browser stays open so another place can be chosen.
-        break;
-    }
-    return true;
-}
-
-bool Form1::load()
-{
-    if (!m_browser)
-        return true;
-    OpenFileModel &browser = m_browser->model();
-    // A failed read was reported and changed nothing; the browser stays open
-    // so another file can be chosen.
-    if (m_editor->LoadFile(browser.currentFolder(), browser.selectedFile()) == PairListEditor::LoadResult::Loaded)
-        browser.closeBrowser();
-    return true;
-}
-
-void Form1::bringMainWindowToFront()
+void Form1::bringToFront()
 {
     raise();
     activateWindow();
-}
-
-void Form1::hideStartButton()
-{
-    m_game->setStartButtonShown(false);
-    m_game->setUncoverLabelShown(false);
-}
-
-void Form1::hideAboutPanel()
-{
-    Update->hide();
-}
-
-void Form1::hideBoard()
-{
-    m_game->setBoardShown(false);
-}
-
-void Form1::stopCountdown()
-{
-    m_game->setCountdownStopFlag(true);
-}
-
-void Form1::disableTiles()
-{
-    m_game->disableAllTiles();
-}
-
-void Form1::showBrowserForSaving(const QString &fileName)
-{
-    showBrowser(true);
-    m_browser->model().setFileNameEntry(fileName);
-}
-
-void Form1::refreshBrowserAfterSave()
-{
-    if (!m_browser)
-        return;
-    m_browser->model().refreshFiles();
-    m_browser->model().setFileNameEntry(QString());
-}
-
-void Form1::showBrowserForOpening()
-{
-    showBrowser(false);
 }
 
 void Form1::Command24_Click()
@@ -511,13 +403,16 @@ void Form1::Command24_Click()
 void Form1::Command26_Click()
 {
     auto *spelling = new Spelling(this, m_services);
-    connect(spelling, &Spelling::endProgramRequested, m_shell, &Shell::Command22_Click);
+    connect(spelling, &Spelling::endProgramRequested, &m_model.shell(), &Shell::Command22_Click);
     spelling->move(spelling->x(), y() + Twips::px(450));
     spelling->open();
 }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    // The filter sees the events of a disabled window too; it obeys none.
+    if (!isEnabled())
+        return QWidget::eventFilter(watched, event);
     for (int i = 0; i < 12; ++i) {
         if (watched != Label7[i])
             continue;
@@ -537,7 +432,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
-        m_shell->Command22_Click();
+        m_model.shell().Image1_Click();
         return true;
     }
     if (watched == Image2 && event->type() == QEvent::MouseButtonRelease) {
@@ -553,12 +448,12 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
                 windowHandle()->startSystemMove();
                 return true;
             }
-            m_shell->press(me->position().toPoint());
+            m_model.shell().press(me->position().toPoint());
             return true;
         }
         if (event->type() == QEvent::MouseMove) {
             auto *me = static_cast<QMouseEvent *>(event);
-            if (const auto offset = m_shell->move(me->position().toPoint(), me->buttons() == Qt::LeftButton))
+            if (const auto offset = m_model.shell().move(me->position().toPoint(), me->buttons() == Qt::LeftButton))
                 move(pos() + *offset);
             return true;
         }

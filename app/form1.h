@@ -1,9 +1,6 @@
 #pragma once
 
-#include "browser/browserhost.h"
-#include "lists/editorhost.h"
-#include "shell.h"
-#include "platform/interfacelanguage.h"
+#include "form1model.h"
 #include "platform/services.h"
 
 #include <QPoint>
@@ -11,62 +8,33 @@
 #include <QWidget>
 
 #include <array>
-#include <memory>
 
 class QLabel;
 class QPushButton;
 class QToolButton;
 class SvgPicture;
-class PairListDocument;
-class PairListEditor;
 class EditorPanel;
-class MatchGame;
 class MatchView;
 class OpenFile;
-class DocumentPairs;
 
 // The main window: a frameless window with its own title strip, the menu in
-// the right-hand column and three panels over the board.
-class Form1 : public QWidget, public InterfaceLanguage, public BrowserHost, public EditorHost, public ShellHost
+// the right-hand column and three panels over the board. It draws its model
+// and forwards what the user does to it.
+class Form1 : public QWidget, private Form1Window
 {
     Q_OBJECT
 public:
-    explicit Form1(const Services &services, QWidget *parent = nullptr);
+    Form1(Form1Model &model, const Services &services, QWidget *parent = nullptr);
     ~Form1() override;
 
-    bool isEnglish() const override;
-
-    // What the file browser asks of the main window.
-    void setLanguageSwitchCaption(const QString &caption) override;
-    void setMainWindowEnabled(bool enabled) override;
-    void setCurrentFileCaption(const QString &caption) override;
-    bool saveMode() const override;
-    void clearSaveMode() override;
-    void clearOpenMode() override;
-    bool save() override;
-    bool load() override;
-    void bringMainWindowToFront() override;
-
-    // What the shell's commands ask of the window.
-    void showBrowser(bool saveBanner) override;
-    void quit() override;
-
-    // What the editor asks of the main window.
-    void hideStartButton() override;
-    void hideAboutPanel() override;
-    void hideBoard() override;
-    void stopCountdown() override;
-    void disableTiles() override;
-    void showBrowserForSaving(const QString &fileName) override;
-    void showBrowserForOpening() override;
-    void refreshBrowserAfterSave() override;
-
-    PairListDocument &document() { return *m_document; }
-    PairListEditor &editor() { return *m_editor; }
-    MatchGame &game() { return *m_game; }
+    Form1Model &model() { return m_model; }
+    bool isEnglish() const { return m_model.isEnglish(); }
+    PairListDocument &document() { return m_model.document(); }
+    PairListEditor &editor() { return m_model.editor(); }
+    MatchGame &game() { return m_model.game(); }
+    Shell &shell() { return m_model.shell(); }
     MatchView &matchView() { return *m_matchView; }
     EditorPanel &editorPanel() { return *m_editorPanel; }
-    Shell &shell() { return *m_shell; }
     // The file browser while it exists (hidden or shown), else null.
     OpenFile *browser() const;
 
@@ -100,14 +68,13 @@ public:
     QPushButton *Command22 = nullptr;
     std::array<QPushButton *, 4> Command13{};
 
-Q_SIGNALS:
-    // The program is to end at once, asking nothing and saving nothing.
-    void quitRequested();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    OpenFileModel &showBrowserWindow() override;
+    void bringToFront() override;
+
     void buildTitle();
     void buildMenu();
     void buildAbout();
@@ -115,14 +82,14 @@ private:
     void startUp();
     // Draws the shell's state: panels, captions, cover preview.
     void showShell();
+    // The current-file caption, cut short with "…" when it does not fit.
+    void showCaption();
     QLabel *makeLabel7(int index, QWidget *parent, int top);
+    // The menu colours in every colour group, whatever state the window is in.
+    QPalette labelPalette(QLabel *label, bool highlighted) const;
 
+    Form1Model &m_model;
     Services m_services;
-    PairListDocument *m_document = nullptr;
-    PairListEditor *m_editor = nullptr;
-    std::unique_ptr<DocumentPairs> m_pairs;
-    MatchGame *m_game = nullptr;
-    Shell *m_shell = nullptr;
     MatchView *m_matchView = nullptr;
     EditorPanel *m_editorPanel = nullptr;
     QPointer<OpenFile> m_browser;

@@ -8,9 +8,14 @@ Program::Program()
 {
     m_services.preloadSounds({QStringLiteral("Flip.WAV"), QStringLiteral("Right.WAV"), QStringLiteral("BLIP.wav"),
                               QStringLiteral("fa_defau.wav"), QStringLiteral("ALRMOFF.WAV"), QStringLiteral("win.WAV")});
-    m_form = std::make_unique<Form1>(m_services.services());
+    m_model = std::make_unique<Form1Model>(m_services.services());
+    m_form = std::make_unique<Form1>(*m_model, m_services.services());
     // Ends at once: nothing is asked and nothing is saved.
-    QObject::connect(m_form.get(), &Form1::quitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(m_model.get(), &Form1Model::quitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
-Program::~Program() = default;
+Program::~Program()
+{
+    // The window goes before the model it draws.
+    m_form.reset();
+}

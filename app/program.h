@@ -5,16 +5,20 @@
 #include <memory>
 
 class Form1;
+class Form1Model;
 
-// The running program: its services and its main window, made in start-up order.
+// The running program: its services, the main window's model and the window
+// that draws it, made in start-up order.
 class Program
 {
 public:
     Program();
     ~Program();
+    Form1Model &model() { return *m_model; }
     Form1 &mainWindow() { return *m_form; }
 
 private:
     RealServices m_services;
+    std::unique_ptr<Form1Model> m_model;
     std::unique_ptr<Form1> m_form;
 };

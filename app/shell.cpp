@@ -30,8 +30,18 @@ void Shell::setSwitchCaption(const QString &caption)
     Q_EMIT changed();
 }
 
+void Shell::setWindowEnabled(bool enabled)
+{
+    if (enabled == m_windowEnabled)
+        return;
+    m_windowEnabled = enabled;
+    Q_EMIT windowEnabledChanged(enabled);
+}
+
 void Shell::lang_Click()
 {
+    if (!m_windowEnabled)
+        return;
     m_english = !m_english;
     relabel();
 }
@@ -53,6 +63,8 @@ void Shell::openBrowserForReading()
 
 void Shell::Label7_Click(int index)
 {
+    if (!m_windowEnabled)
+        return;
     if (index >= 7 && index <= 9) {
         // The game shows the back icon first, then runs its command.
         m_game.Label7_Click(index);
@@ -94,6 +106,8 @@ void Shell::Label7_Click(int index)
 
 void Shell::Command23_Click()
 {
+    if (!m_windowEnabled)
+        return;
     // Closing the about panel leads straight to choosing a pair list.
     m_aboutShown = false;
     m_editor.closePanel();
@@ -103,24 +117,32 @@ void Shell::Command23_Click()
 
 void Shell::OpenIt_Click()
 {
+    if (!m_windowEnabled)
+        return;
     m_game.setUncoverLabelShown(false);
-    m_host.setMainWindowEnabled(false);
+    setWindowEnabled(false);
     m_editor.closePanel();
     openBrowserForReading();
 }
 
 void Shell::Command3_Click()
 {
+    if (!m_windowEnabled)
+        return;
     m_editor.openPanel();
 }
 
 void Shell::Command5_Click()
 {
+    if (!m_windowEnabled)
+        return;
     m_game.Command5_Click();
 }
 
 void Shell::Command18_Click()
 {
+    if (!m_windowEnabled)
+        return;
     m_game.setCountdownStopFlag(true);
     m_aboutShown = false;
     m_editor.closePanel();
@@ -130,12 +152,16 @@ void Shell::Command18_Click()
 
 void Shell::Command16_Click()
 {
+    if (!m_windowEnabled)
+        return;
     m_optionsShown = false;
     Q_EMIT changed();
 }
 
 void Shell::Command12_Click()
 {
+    if (!m_windowEnabled)
+        return;
     if (m_coverPictureIndex == 3)
         m_coverPictureIndex = 0;
     m_coverPicture = int(m_coverPictureIndex);
@@ -149,9 +175,38 @@ void Shell::Command22_Click()
     m_host.quit();
 }
 
+void Shell::Image1_Click()
+{
+    if (m_windowEnabled)
+        Command22_Click();
+}
+
+void Shell::hideAboutPanel()
+{
+    if (!m_aboutShown)
+        return;
+    m_aboutShown = false;
+    Q_EMIT changed();
+}
+
+void Shell::closePanelsOverBoard()
+{
+    if (!m_aboutShown && !m_optionsShown)
+        return;
+    m_aboutShown = false;
+    m_optionsShown = false;
+    Q_EMIT changed();
+}
+
+void Shell::press(const QPoint &pointer)
+{
+    if (m_windowEnabled)
+        m_dragOrigin = pointer;
+}
+
 std::optional<QPoint> Shell::move(const QPoint &pointer, bool onlyLeftButton) const
 {
-    if (!onlyLeftButton)
+    if (!onlyLeftButton || !m_windowEnabled)
         return std::nullopt;
     return QPoint(-(m_dragOrigin.x() - pointer.x()), -(m_dragOrigin.y() - pointer.y()));
 }

@@ -17,14 +17,14 @@ public:
     virtual ~ShellHost() = default;
     // The file browser, not modal; the save banner hidden or shown.
     virtual void showBrowser(bool saveBanner) = 0;
-    virtual void setMainWindowEnabled(bool enabled) = 0;
     // Ends the program at once: nothing is asked and nothing is saved.
     virtual void quit() = 0;
 };
 
 // The main window's own state and commands: interface language, the about
 // and options panels, the menu, the cover-picture choice and dragging by the
-// title strip. The window draws it and forwards its events.
+// title strip, and whether the window takes any of its commands. The window
+// draws it and forwards its events.
 class Shell : public QObject
 {
     Q_OBJECT
@@ -38,6 +38,11 @@ public:
     void setSwitchCaption(const QString &caption);
     // The captions of the twelve `Label7` labels.
     QStringList labelCaptions() const { return m_captions; }
+
+    // While the browser holds the window disabled, no command of the window
+    // runs: only the browser acts until it enables the window again.
+    bool windowEnabled() const { return m_windowEnabled; }
+    void setWindowEnabled(bool enabled);
 
     bool aboutShown() const { return m_aboutShown; }
     bool optionsShown() const { return m_optionsShown; }
@@ -58,15 +63,21 @@ public:
     void Command16_Click(); // options panel closed
     void Command12_Click(); // next cover picture
     void Command22_Click(); // end the program
+    void Image1_Click();    // the title strip's close hot spot
+    // The editor opened in front of the about panel.
+    void hideAboutPanel();
+    // A start brings the board to the front.
+    void closePanelsOverBoard();
 
     // Dragging by the title strip or the file caption: the press records
     // where the pointer is on the pressed control; a move with exactly the
     // left button held gives the window's offset.
-    void press(const QPoint &pointer) { m_dragOrigin = pointer; }
+    void press(const QPoint &pointer);
     std::optional<QPoint> move(const QPoint &pointer, bool onlyLeftButton) const;
 
 Q_SIGNALS:
     void changed();
+    void windowEnabledChanged(bool enabled);
 
 private:
     void relabel();
@@ -76,6 +87,7 @@ private:
     PairListEditor &m_editor;
     ShellHost &m_host;
     bool m_english = false;
+    bool m_windowEnabled = true;
     QString m_switchCaption;
     QStringList m_captions;
     bool m_aboutShown = true;

@@ -202,7 +202,10 @@ EditorPanel::EditorPanel(QWidget *form, PairListEditor &editor, const Services &
     });
 
     // --- the models, shown
-    connect(&m_editor, &PairListEditor::panelVisibleChanged, this, &QWidget::setVisible);
+    connect(&m_editor, &PairListEditor::panelVisibleChanged, this, [this](bool visible) {
+        setVisible(visible);
+        showPairs();
+    });
     connect(&m_editor, &PairListEditor::leftTextChanged, Text1, [this](const QString &t) { setText(Text1, t); });
     connect(&m_editor, &PairListEditor::rightTextChanged, Text2, [this](const QString &t) { setText(Text2, t); });
     connect(&m_editor, &PairListEditor::focusRequested, this, [this](PairListEditor::Box box) {
@@ -219,10 +222,14 @@ EditorPanel::EditorPanel(QWidget *form, PairListEditor &editor, const Services &
     connect(&document, &PairListDocument::durationChanged, this, &EditorPanel::showDuration);
     connect(&document, &PairListDocument::pairsReset, this, &EditorPanel::showPairs);
     connect(&document, &PairListDocument::pairAppended, SaveList, [this, &document](int index) {
+        if (!m_editor.isPanelVisible())
+            return;
         SaveList->insertItem(index, shownEntry(document.pairs().at(index)));
         SaveList->scrollToBottom();
     });
     connect(&document, &PairListDocument::pairRemoved, SaveList, [this](int index) {
+        if (!m_editor.isPanelVisible())
+            return;
         const QSignalBlocker block(SaveList);
         delete SaveList->takeItem(index);
     });
@@ -267,6 +274,10 @@ void EditorPanel::showPairs()
 {
     const QSignalBlocker block(SaveList);
     SaveList->clear();
+    // The list is the answer key: while the panel is hidden it holds nothing
+    // a screen reader could read out during a game.
+    if (!m_editor.isPanelVisible())
+        return;
     QStringList shown;
     shown.reserve(m_editor.document().pairCount());
     for (const QString &line : m_editor.document().pairs())

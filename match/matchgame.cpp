@@ -214,6 +214,7 @@ void MatchGame::Command14_Click()
     // A list too short to deal leaves the game exactly as it was.
     if (!canDeal())
         return;
+    Q_EMIT started();
     showMessage(MessageLine::Play);
     m_ListCha.clear();
     m_wrongTries = 0;

@@ -156,6 +156,8 @@ Q_SIGNALS:
     void intervalSet(MatchGame::Timer timer, int milliseconds);
     // The game hides the editor panel at a start, a preview and a preview end.
     void editorPanelHideRequested();
+    // A start deals a board; the board is to be seen in front of every panel.
+    void started();
 
 private:
     void setInterval(Timer t, int ms);

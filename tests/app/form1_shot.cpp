@@ -55,7 +55,8 @@ int main(int argc, char *argv[])
         const QString lang = english ? QStringLiteral("_en") : QStringLiteral("_ar");
         FakePlatform platform;
         platform.random.fallback = 0.37;
-        Form1 form(platform.services());
+        Form1Model model(platform.services());
+        Form1 form(model, platform.services());
         form.show();
         if (!QTest::qWaitForWindowExposed(&form))
             return 1;

@@ -2,12 +2,14 @@
 
 #include "browser/openfile.h"
 #include "lists/editorpanel.h"
+#include "lists/pairlistdocument.h"
 #include "lists/pairlisteditor.h"
 #include "match/matchgame.h"
 #include "match/matchview.h"
 #include "platform/fakes/fakeplatform.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -34,12 +36,49 @@ private Q_SLOTS:
     void exerciseWindowsDisableTheMainWindow_data();
     void exerciseWindowsDisableTheMainWindow();
     void startUpShowsTheGameRegions();
+    void disabledWindowObeysNothing_data();
+    void disabledWindowObeysNothing();
+    void labelsRegainTheirColoursAtOnce();
+    void aboutStaysBehindTheEditor_data();
+    void aboutStaysBehindTheEditor();
+    void longSwitchCaptionLastsUntilClick();
+    void startBringsTheBoardToFront_data();
+    void startBringsTheBoardToFront();
+    void longSubjectElidedAtItsEnd_data();
+    void longSubjectElidedAtItsEnd();
 };
+
+namespace {
+// The panel seen in the middle of the panels' rectangle.
+QString seenPanel(Form1 &form)
+{
+    QWidget *top = form.childAt(form.Update->geometry().center());
+    auto within = [top](QWidget *panel) { return top == panel || panel->isAncestorOf(top); };
+    return within(form.Update)              ? QStringLiteral("about")
+           : within(&form.editorPanel())    ? QStringLiteral("editor")
+           : within(form.Options)           ? QStringLiteral("options")
+                                            : QStringLiteral("board");
+}
+
+void release(QWidget *w, const QPoint &at)
+{
+    QMouseEvent e(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void enter(QWidget *w)
+{
+    const QPoint at = w->rect().center();
+    QEnterEvent e(at, at, w->mapToGlobal(at));
+    QCoreApplication::sendEvent(w, &e);
+}
+}
 
 void tst_Form1::startUpState()
 {
     FakePlatform platform;
-    Form1 form(platform.services());
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
     form.show();
     QCOMPARE(form.size(), QSize(933, 703));
     QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -79,7 +118,8 @@ void tst_Form1::languageSwitch()
     QFETCH(QString, resetCaption);
 
     FakePlatform platform;
-    Form1 form(platform.services());
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
     form.show();
     for (int i = 0; i < clicks; ++i)
         QTest::mouseClick(form.lang, Qt::LeftButton);
@@ -93,7 +133,8 @@ void tst_Form1::languageSwitch()
 void tst_Form1::highlightStaysOnLastLabel()
 {
     FakePlatform platform;
-    Form1 form(platform.services());
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
     form.show();
     const QColor highlight(159, 196, 163);
     form.Label7_MouseMove(0);
@@ -116,7 +157,8 @@ void tst_Form1::highlightStaysOnLastLabel()
 void tst_Form1::coverPictureCycle()
 {
     FakePlatform platform;
-    Form1 form(platform.services());
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
     const QStringList expected{"cover1", "cover2", "cover0", "cover1"};
     for (const QString &name : expected) {
         form.Command12->click();
@@ -127,8 +169,9 @@ void tst_Form1::coverPictureCycle()
 void tst_Form1::closeEntryEndsAtOnce()
 {
     FakePlatform platform;
-    Form1 form(platform.services());
-    QSignalSpy quit(&form, &Form1::quitRequested);
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
+    QSignalSpy quit(&model, &Form1Model::quitRequested);
     form.Label7_Click(6);
     QCOMPARE(quit.count(), 1);
     QVERIFY(platform.messages.calls.isEmpty());
@@ -137,7 +180,8 @@ void tst_Form1::closeEntryEndsAtOnce()
 void tst_Form1::startUpShowsTheGameRegions()
 {
     FakePlatform platform;
-    Form1 form(platform.services());
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
     form.show();
     MatchView &view = form.matchView();
     QVERIFY(!view.board()->isVisible());
@@ -178,7 +222,8 @@ void tst_Form1::panelsStack()
     QFETCH(QString, seen);
 
     FakePlatform platform;
-    Form1 form(platform.services());
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
     form.show();
     for (const QString &step : steps) {
         if (step == QLatin1String("options"))
@@ -194,14 +239,7 @@ void tst_Form1::panelsStack()
         else if (step == QLatin1String("closeOptions"))
             QTest::mouseClick(form.Command16, Qt::LeftButton);
     }
-    // The widget under the middle of the panels' rectangle.
-    QWidget *top = form.childAt(form.Update->geometry().center());
-    auto within = [top](QWidget *panel) { return top == panel || panel->isAncestorOf(top); };
-    const QString actual = within(form.Update) ? QStringLiteral("about")
-                           : within(&form.editorPanel()) ? QStringLiteral("editor")
-                           : within(form.Options)        ? QStringLiteral("options")
-                                                          : QStringLiteral("board");
-    QCOMPARE(actual, seen);
+    QCOMPARE(seenPanel(form), seen);
 }
 
 void tst_Form1::openCommands_data()
@@ -220,7 +258,8 @@ void tst_Form1::openCommands()
     QFETCH(bool, mainWindowEnabled);
 
     FakePlatform platform;
-    Form1 form(platform.services());
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
     form.show();
     if (command == QLatin1String("entry"))
         form.Label7_Click(0);
@@ -258,7 +297,8 @@ void tst_Form1::dragByTitleStrip()
     QFETCH(bool, moves);
 
     FakePlatform platform;
-    Form1 form(platform.services());
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
     form.move(100, 100);
     const QPoint before = form.pos();
     const QPoint origin(300, 10);
@@ -282,7 +322,8 @@ void tst_Form1::exerciseWindowsDisableTheMainWindow()
     QFETCH(bool, spelling);
 
     FakePlatform platform;
-    Form1 form(platform.services());
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
     form.show();
     // The buttons themselves stay disabled; a click does nothing.
     QTest::mouseClick(spelling ? form.Command26 : form.Command24, Qt::LeftButton);
@@ -299,6 +340,211 @@ void tst_Form1::exerciseWindowsDisableTheMainWindow()
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(form.isEnabled());
+}
+
+// While the browser holds the window disabled, the events that still reach
+// the window's event filter act on nothing.
+void tst_Form1::disabledWindowObeysNothing_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::newRow("options entry clicked") << "options";
+    QTest::newRow("options entry by keyboard") << "optionsKey";
+    QTest::newRow("close hot spot") << "close";
+    QTest::newRow("minimise hot spot") << "minimise";
+    QTest::newRow("title strip dragged") << "drag";
+    QTest::newRow("game-bar label hovered") << "hoverGameBar";
+}
+
+void tst_Form1::disabledWindowObeysNothing()
+{
+    QFETCH(QString, event);
+
+    FakePlatform platform;
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
+    QSignalSpy quit(&model, &Form1Model::quitRequested);
+    form.show();
+    form.move(100, 100);
+    QTest::mouseClick(form.OpenIt, Qt::LeftButton);
+    QVERIFY(!form.isEnabled());
+    const QPoint before = form.pos();
+    auto highlights = [&form] {
+        QList<QColor> colours;
+        for (QLabel *label : form.Label7)
+            colours << (label ? label->palette().color(QPalette::Window) : QColor());
+        return colours;
+    };
+    const QList<QColor> highlighted = highlights();
+    const QString panel = seenPanel(form);
+
+    if (event == QLatin1String("options")) {
+        release(form.Label7[5], form.Label7[5]->rect().center());
+    } else if (event == QLatin1String("optionsKey")) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.Label7[5], &key);
+    } else if (event == QLatin1String("close")) {
+        release(form.Image1, QPoint(2, 2));
+    } else if (event == QLatin1String("minimise")) {
+        release(form.Image2, QPoint(2, 2));
+    } else if (event == QLatin1String("drag")) {
+        const QPoint origin(300, 10);
+        QMouseEvent press(QEvent::MouseButtonPress, origin, form.Title->mapToGlobal(origin), Qt::LeftButton,
+                          Qt::LeftButton, {});
+        QCoreApplication::sendEvent(form.Title, &press);
+        const QPoint pointer = origin + QPoint(40, 25);
+        QMouseEvent move(QEvent::MouseMove, pointer, form.Title->mapToGlobal(pointer), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(form.Title, &move);
+    } else if (event == QLatin1String("hoverGameBar")) {
+        enter(form.matchView().label7(9));
+    }
+
+    QVERIFY(form.browser() && form.browser()->isVisible());
+    QCOMPARE(seenPanel(form), panel);
+    QVERIFY(!form.Options->isVisible());
+    QCOMPARE(quit.count(), 0);
+    QVERIFY(!form.isMinimized());
+    QCOMPARE(form.pos(), before);
+    // The highlight stays where it was.
+    QCOMPARE(highlights(), highlighted);
+}
+
+// Hovering over the labels of a disabled window must not leave them greyed
+// once the window is enabled again.
+void tst_Form1::labelsRegainTheirColoursAtOnce()
+{
+    FakePlatform platform;
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
+    form.show();
+    QTest::mouseClick(form.OpenIt, Qt::LeftButton);
+    QVERIFY(!form.isEnabled());
+    enter(form.Label7[1]);
+    enter(form.matchView().label7(8));
+    form.Label7_MouseMove(3);
+    form.browser()->model().closeAction();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(form.isEnabled());
+
+    const QPalette window = form.palette();
+    for (QLabel *label : form.Label7) {
+        if (!label)
+            continue;
+        QCOMPARE(label->palette().color(QPalette::Active, QPalette::WindowText),
+                 window.color(QPalette::Active, QPalette::Text));
+        const QColor back = label->palette().color(QPalette::Active, QPalette::Window);
+        QVERIFY2(back == window.color(QPalette::Active, QPalette::Base) || back == QColor(159, 196, 163),
+                 qPrintable(label->objectName() + QLatin1Char(' ') + back.name()));
+    }
+}
+
+// The editor opened from the menu stays in front whatever redraws the window.
+void tst_Form1::aboutStaysBehindTheEditor_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("language switch") << "lang";
+    QTest::newRow("cover-picture button") << "cover";
+    QTest::newRow("options closed") << "closeOptions";
+}
+
+void tst_Form1::aboutStaysBehindTheEditor()
+{
+    QFETCH(QString, action);
+
+    FakePlatform platform;
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
+    form.show();
+    QCOMPARE(seenPanel(form), QStringLiteral("about"));
+    form.Label7_Click(1);
+    QCOMPARE(seenPanel(form), QStringLiteral("editor"));
+    if (action == QLatin1String("lang"))
+        QTest::mouseClick(form.lang, Qt::LeftButton);
+    else if (action == QLatin1String("cover"))
+        form.Command12->click();
+    else
+        form.Command16->click();
+    QCOMPARE(seenPanel(form), QStringLiteral("editor"));
+    QVERIFY(!form.Update->isVisible());
+}
+
+// The browser's long caption stays on the switch until the switch is clicked.
+void tst_Form1::longSwitchCaptionLastsUntilClick()
+{
+    FakePlatform platform;
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
+    form.show();
+    form.Label7_Click(0);
+    QCOMPARE(form.lang->text(), QStringLiteral(" English "));
+    form.browser()->model().closeAction();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    form.Label7_Click(5);
+    form.Command16->click();
+    form.Command12->click();
+    QCOMPARE(form.lang->text(), QStringLiteral(" English "));
+    QTest::mouseClick(form.lang, Qt::LeftButton);
+    QCOMPARE(form.lang->text(), QStringLiteral(" Ar "));
+}
+
+// A start plays the game in front, never behind a panel.
+void tst_Form1::startBringsTheBoardToFront_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::newRow("options") << 5;
+    QTest::newRow("about") << 10;
+}
+
+void tst_Form1::startBringsTheBoardToFront()
+{
+    QFETCH(int, entry);
+
+    FakePlatform platform;
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
+    form.show();
+    for (const char *pair : {"apple * تفاحة", "banana * موز", "grape * عنب", "lemon * ليمون"})
+        form.document().appendPair(QString::fromUtf8(pair));
+    form.document().setLoadedPairCount(4);
+    form.game().setStartButtonShown(true);
+    QTest::mouseClick(form.matchView().startButton(), Qt::LeftButton);
+    QCOMPARE(seenPanel(form), QStringLiteral("board"));
+
+    form.Label7_Click(entry);
+    QVERIFY(seenPanel(form) != QLatin1String("board"));
+    QTest::mouseClick(form.matchView().startButton(), Qt::LeftButton);
+    QCOMPARE(seenPanel(form), QStringLiteral("board"));
+    QVERIFY(!form.Options->isVisible());
+    QVERIFY(!form.Update->isVisible());
+    // Redrawn later, the panels stay closed.
+    QTest::mouseClick(form.lang, Qt::LeftButton);
+    QCOMPARE(seenPanel(form), QStringLiteral("board"));
+}
+
+void tst_Form1::longSubjectElidedAtItsEnd_data()
+{
+    QTest::addColumn<QString>("subject");
+    QTest::newRow("English") << QStringLiteral("Fruit and vegetables of the Nile valley, autumn term");
+    QTest::newRow("Arabic") << QStringLiteral("الفواكه والخضروات في وادي النيل للفصل الدراسي الأول");
+}
+
+void tst_Form1::longSubjectElidedAtItsEnd()
+{
+    QFETCH(QString, subject);
+
+    FakePlatform platform;
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
+    form.show();
+    model.setCurrentFileCaption(subject);
+    const QString shown = form.FileN->text();
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    // Arabic keeps the joining form of the last letter before the mark.
+    QVERIFY(subject.startsWith(shown.chopped(1).remove(QChar(0x200D))));
+    QVERIFY(shown.size() > 10);
+    QVERIFY(form.FileN->fontMetrics().horizontalAdvance(shown) <= form.FileN->contentsRect().width());
+    // Short captions are shown whole.
+    model.setCurrentFileCaption(QStringLiteral("Fruit"));
+    QCOMPARE(form.FileN->text(), QStringLiteral("Fruit"));
 }
 
 QTEST_MAIN(tst_Form1)

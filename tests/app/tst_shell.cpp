@@ -16,7 +16,6 @@ class FakeShellHost : public ShellHost
 {
 public:
     void showBrowser(bool saveBanner) override { calls << (saveBanner ? "browserForSaving" : "browser"); }
-    void setMainWindowEnabled(bool enabled) override { calls << (enabled ? "enable" : "disable"); }
     void quit() override { calls << "quit"; }
     QStringList calls;
 };
@@ -51,6 +50,8 @@ private Q_SLOTS:
     void languageSwitch();
     void commands_data();
     void commands();
+    void disabledWindowTakesNoCommand_data();
+    void disabledWindowTakesNoCommand();
     void coverPictures();
     void dragging_data();
     void dragging();
@@ -93,15 +94,17 @@ void tst_Shell::commands_data()
     QTest::addColumn<bool>("options");
     QTest::addColumn<bool>("stopFlag");
     QTest::addColumn<bool>("backIcon");
+    QTest::addColumn<bool>("enabled");
 
-    QTest::newRow("open-file entry") << "label0" << QStringList{"browser"} << false << false << true << true;
-    QTest::newRow("open icon") << "openIt" << QStringList{"disable", "browser"} << true << false << true << false;
-    QTest::newRow("about closed") << "command23" << QStringList{"browser"} << false << false << true << false;
-    QTest::newRow("options entry") << "label5" << QStringList{} << false << true << true << true;
-    QTest::newRow("hidden label 2 is options too") << "label2" << QStringList{} << false << true << true << true;
-    QTest::newRow("about entry") << "label10" << QStringList{} << true << false << false << true;
-    QTest::newRow("close entry") << "label6" << QStringList{"quit"} << true << false << false << true;
-    QTest::newRow("mistakes entry") << "label3" << QStringList{} << true << false << false << true;
+    QTest::newRow("open-file entry") << "label0" << QStringList{"browser"} << false << false << true << true << true;
+    QTest::newRow("open icon") << "openIt" << QStringList{"browser"} << true << false << true << false << false;
+    QTest::newRow("about closed") << "command23" << QStringList{"browser"} << false << false << true << false << true;
+    QTest::newRow("options entry") << "label5" << QStringList{} << false << true << true << true << true;
+    QTest::newRow("hidden label 2 is options too") << "label2" << QStringList{} << false << true << true << true << true;
+    QTest::newRow("about entry") << "label10" << QStringList{} << true << false << false << true << true;
+    QTest::newRow("close entry") << "label6" << QStringList{"quit"} << true << false << false << true << true;
+    QTest::newRow("close hot spot") << "image1" << QStringList{"quit"} << true << false << false << false << true;
+    QTest::newRow("mistakes entry") << "label3" << QStringList{} << true << false << false << true << true;
 }
 
 void tst_Shell::commands()
@@ -112,6 +115,7 @@ void tst_Shell::commands()
     QFETCH(bool, options);
     QFETCH(bool, stopFlag);
     QFETCH(bool, backIcon);
+    QFETCH(bool, enabled);
 
     Fixture f;
     f.shell.startUp();
@@ -121,11 +125,78 @@ void tst_Shell::commands()
         f.shell.OpenIt_Click();
     else if (command == QLatin1String("command23"))
         f.shell.Command23_Click();
+    else if (command == QLatin1String("image1"))
+        f.shell.Image1_Click();
     QCOMPARE(f.host.calls, hostCalls);
+    QCOMPARE(f.shell.windowEnabled(), enabled);
     QCOMPARE(f.shell.aboutShown(), about);
     QCOMPARE(f.shell.optionsShown(), options);
     QCOMPARE(f.game.countdownStopFlag(), stopFlag);
     QCOMPARE(f.game.backIconShown(), backIcon);
+}
+
+// While the browser holds the window disabled, no command of its own runs.
+void tst_Shell::disabledWindowTakesNoCommand_data()
+{
+    QTest::addColumn<QString>("command");
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9, 10, 11})
+        QTest::newRow(qPrintable(QStringLiteral("label %1").arg(i))) << QStringLiteral("label%1").arg(i);
+    for (const char *c : {"lang", "openIt", "command3", "command5", "command18", "command16", "command12", "command23",
+                          "image1", "drag"})
+        QTest::newRow(c) << QString::fromLatin1(c);
+}
+
+void tst_Shell::disabledWindowTakesNoCommand()
+{
+    QFETCH(QString, command);
+
+    Fixture f;
+    f.shell.startUp();
+    f.shell.OpenIt_Click();
+    QVERIFY(!f.shell.windowEnabled());
+    f.game.setCountdownStopFlag(false);
+    f.host.calls.clear();
+    QSignalSpy changed(&f.shell, &Shell::changed);
+
+    if (command.startsWith(QLatin1String("label")))
+        f.shell.Label7_Click(command.mid(5).toInt());
+    else if (command == QLatin1String("lang"))
+        f.shell.lang_Click();
+    else if (command == QLatin1String("openIt"))
+        f.shell.OpenIt_Click();
+    else if (command == QLatin1String("command3"))
+        f.shell.Command3_Click();
+    else if (command == QLatin1String("command5"))
+        f.shell.Command5_Click();
+    else if (command == QLatin1String("command18"))
+        f.shell.Command18_Click();
+    else if (command == QLatin1String("command16"))
+        f.shell.Command16_Click();
+    else if (command == QLatin1String("command12"))
+        f.shell.Command12_Click();
+    else if (command == QLatin1String("command23"))
+        f.shell.Command23_Click();
+    else if (command == QLatin1String("image1"))
+        f.shell.Image1_Click();
+    if (command == QLatin1String("drag")) {
+        f.shell.press(QPoint(300, 10));
+        QVERIFY(!f.shell.move(QPoint(340, 4), true));
+    }
+
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(f.host.calls.isEmpty());
+    QVERIFY(!f.shell.isEnglish());
+    QVERIFY(f.shell.aboutShown());
+    QVERIFY(!f.shell.optionsShown());
+    QVERIFY(!f.editor.isPanelVisible());
+    QVERIFY(!f.game.countdownStopFlag());
+    QVERIFY(!f.game.backIconShown());
+    QCOMPARE(f.game.Check5(), 0);
+
+    // The browser enables the window again; then the commands run.
+    f.shell.setWindowEnabled(true);
+    f.shell.Label7_Click(5);
+    QVERIFY(f.shell.optionsShown());
 }
 
 void tst_Shell::coverPictures()

@@ -94,7 +94,8 @@ void tst_TypicalUse::learnerOpensAndWins()
                   + fruitPairs);
     FakePlatform platform;
     platform.random.fallback = 0.37;
-    Form1 form(platform.services());
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -154,7 +155,8 @@ void tst_TypicalUse::teacherWritesAndSaves()
 {
     QTemporaryDir dir;
     FakePlatform platform;
-    Form1 form(platform.services());
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 

@@ -7,6 +7,7 @@
 #include "platform/interfacelanguage.h"
 #include "platform/twips.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,6 +36,17 @@ struct Fixture
         form.show();
     }
 };
+
+// Every text a screen reader could read under `a`, itself included.
+QStringList accessibleTexts(QAccessibleInterface *a)
+{
+    QStringList texts{a->text(QAccessible::Name), a->text(QAccessible::Value), a->text(QAccessible::Description)};
+    for (int i = 0; i < a->childCount(); ++i)
+        if (QAccessibleInterface *child = a->child(i))
+            texts << accessibleTexts(child);
+    texts.removeAll(QString());
+    return texts;
+}
 
 // Types any text, Arabic included, as key events carrying the characters.
 void typeText(QWidget *w, const QString &text)
@@ -69,6 +81,7 @@ private Q_SLOTS:
     void controlsFollowTheDocument();
     void switchesRunTheirActions();
     void keyboardLayoutOnFocus();
+    void hiddenListTellsScreenReadersNothing();
     void longEntriesShownShort_data();
     void longEntriesShownShort();
     void screenshots_data();
@@ -133,6 +146,7 @@ void TestEditorPanel::controlsFollowTheDocument()
     f.document.setYear(QStringLiteral("2024"));
     QCOMPARE(f.panel.FileInfo[2]->text(), QStringLiteral("2024"));
 
+    f.editor.openPanel();
     f.document.appendPair("a * 1");
     f.document.appendPair("b * 2");
     f.panel.SaveList->setCurrentRow(1);
@@ -169,6 +183,43 @@ void TestEditorPanel::keyboardLayoutOnFocus()
     f.panel.Text1->setFocus();
     f.panel.Text2->setFocus();
     QCOMPARE(f.platform.keyboard.selected, QStringList{"00000401"});
+}
+
+// The pair list is the answer key: hidden, the panel gives none of it away.
+void TestEditorPanel::hiddenListTellsScreenReadersNothing()
+{
+    Fixture f;
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(f.panel.SaveList);
+    QVERIFY(list);
+    auto leaks = [&] {
+        const QStringList texts = accessibleTexts(list);
+        return texts.filter(QStringLiteral("cat")).size() + texts.filter(QStringLiteral("قطة")).size()
+               + texts.filter(QStringLiteral("dog")).size();
+    };
+    // A list loaded or written while the panel is hidden.
+    f.document.appendPair(QStringLiteral("cat * قطة"));
+    QVERIFY(!f.panel.isVisible());
+    QCOMPARE(list->childCount(), 0);
+    QCOMPARE(leaks(), 0);
+    PairList loaded;
+    loaded.pairs = QStringList{QStringLiteral("cat * قطة"), QStringLiteral("dog * كلب")};
+    f.document.setData(loaded);
+    f.document.removePair(0);
+    QCOMPARE(leaks(), 0);
+
+    // Shown, the teacher and a screen reader see every pair.
+    f.editor.openPanel();
+    f.document.appendPair(QStringLiteral("cat * قطة"));
+    f.document.appendPair(QStringLiteral("dog * كلب"));
+    QCOMPARE(f.panel.SaveList->count(), 2);
+    QVERIFY(leaks() > 0);
+    f.editor.closePanel();
+    QCOMPARE(list->childCount(), 0);
+    QCOMPARE(leaks(), 0);
+    f.editor.openPanel();
+    f.document.appendPair(QStringLiteral("dog * كلب"));
+    QCOMPARE(f.panel.SaveList->count(), 1);
+    QCOMPARE(f.panel.SaveList->item(0)->text(), QStringLiteral("dog * كلب"));
 }
 
 void TestEditorPanel::longEntriesShownShort_data()
