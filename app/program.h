@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/qttranslations.h"
 #include "platform/realservices.h"
 
 #include <memory>
@@ -19,6 +20,7 @@ public:
 
 private:
     RealServices m_services;
+    QtTranslations m_qtTexts;
     std::unique_ptr<Form1Model> m_model;
     std::unique_ptr<Form1> m_form;
 };

@@ -7,9 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 what=${1:-run}
-packages=(cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
           qt6-qpa-plugins libx11-dev libgl-dev fonts-noto-core fonts-urw-base35 xvfb xauth)
-[ "$what" = test ] && packages+=(xdotool procps)
+[ "$what" = test ] && packages+=(xdotool procps appstream desktop-file-utils)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -25,12 +25,12 @@ fi
 jobs=$(nproc 2>/dev/null || echo 2)
 case "$what" in
   run)
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
     cmake --build build -j"$jobs"
     exec ./build/zelm
     ;;
   test)
-    cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DZELM_TESTS=ON -DZELM_SANITIZE=ON
+    cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DZELM_SANITIZE=ON
     cmake --build build-test -j"$jobs"
     cd build-test
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs"
