@@ -9,12 +9,13 @@ struct GameRecord
 {
     enum Outcome { Won, TimedOut, Abandoned };
 
-    struct WrongPair
+    struct WordPair
     {
         QString first;
         QString second;
-        bool operator==(const WrongPair &o) const { return first == o.first && second == o.second; }
+        bool operator==(const WordPair &o) const { return first == o.first && second == o.second; }
     };
+    using WrongPair = WordPair;
 
     QString pupil;          // empty: recorded under "no name"
     QDateTime played;       // when the game ended
@@ -30,7 +31,10 @@ struct GameRecord
     bool challenge = false;
     bool noCover = false;
     Outcome outcome = Abandoned;
-    QList<WrongPair> wrongPairs;
+    // The two words of each wrong try, as chosen.
+    QList<WordPair> wrongPairs;
+    // The list's pairs those words belong to, the ones the pupil missed.
+    QList<WordPair> missedPairs;
 
     // right ÷ (right + wrong); 0 for a game without tries.
     double accuracy() const
@@ -40,7 +44,7 @@ struct GameRecord
     }
 };
 
-// A pair a pupil got wrong, and how often.
+// A pair of the list a pupil missed, and how often.
 struct MissedPair
 {
     QString first;

@@ -215,6 +215,11 @@ bool RecordStore::migrate()
                                        " THEN 0 ELSE 1 END"));
         ok = ok && exec(QStringLiteral("CREATE INDEX games_by_pupil ON games (pupil_id, played_at)"));
         ok = ok && exec(QStringLiteral("CREATE INDEX wrong_pairs_by_game ON wrong_pairs (game_id)"));
+        // The list's pairs behind each wrong try, for the most-missed words.
+        ok = ok && exec(QStringLiteral(
+                       "CREATE TABLE missed_pairs (game_id INTEGER NOT NULL REFERENCES games(id),"
+                       " first_word TEXT NOT NULL, second_word TEXT NOT NULL)"));
+        ok = ok && exec(QStringLiteral("CREATE INDEX missed_pairs_by_game ON missed_pairs (game_id)"));
     }
     ok = ok && setVersion(schemaVersion);
     if (!ok) {
@@ -293,15 +298,18 @@ bool RecordStore::record(const GameRecord &game)
     const int gameId = query.value(0).toInt();
     query.finish();
 
-    if (!game.wrongPairs.isEmpty()) {
+    for (const auto &[table, list] : {std::pair{QStringLiteral("wrong_pairs"), &game.wrongPairs},
+                                      std::pair{QStringLiteral("missed_pairs"), &game.missedPairs}}) {
+        if (list->isEmpty())
+            continue;
         QSqlQuery pairs(db);
-        pairs.prepare(QStringLiteral("INSERT INTO wrong_pairs (game_id, first_word, second_word) VALUES (?, ?, ?)"));
-        for (const GameRecord::WrongPair &p : game.wrongPairs) {
+        pairs.prepare(QStringLiteral("INSERT INTO %1 (game_id, first_word, second_word) VALUES (?, ?, ?)").arg(table));
+        for (const GameRecord::WordPair &p : *list) {
             pairs.bindValue(0, gameId);
             pairs.bindValue(1, text(p.first));
             pairs.bindValue(2, text(p.second));
             if (!pairs.exec())
-                return rollback(QStringLiteral("cannot write the wrong pairs"), pairs.lastError().text());
+                return rollback(QStringLiteral("cannot write the pairs of the game"), pairs.lastError().text());
         }
     }
     if (!db.commit())
@@ -357,17 +365,22 @@ QList<GameRecord> RecordStore::games(const QString &pupil) const
         indexById.insert(query.value(0).toInt(), int(games.size()));
         games.append(g);
     }
-    QSqlQuery pairs(db);
-    pairs.setForwardOnly(true);
-    pairs.prepare(QStringLiteral(
-        "SELECT w.game_id, w.first_word, w.second_word FROM wrong_pairs w JOIN games g ON g.id = w.game_id"
-        " JOIN pupils p ON p.id = g.pupil_id WHERE p.name = ? ORDER BY w.game_id"));
-    pairs.addBindValue(pupil);
-    if (pairs.exec()) {
+    for (const QString &table : {QStringLiteral("wrong_pairs"), QStringLiteral("missed_pairs")}) {
+        QSqlQuery pairs(db);
+        pairs.setForwardOnly(true);
+        pairs.prepare(QStringLiteral(
+            "SELECT w.game_id, w.first_word, w.second_word FROM %1 w JOIN games g ON g.id = w.game_id"
+            " JOIN pupils p ON p.id = g.pupil_id WHERE p.name = ? ORDER BY w.game_id").arg(table));
+        pairs.addBindValue(pupil);
+        if (!pairs.exec())
+            continue;
         while (pairs.next()) {
             const int index = indexById.value(pairs.value(0).toInt(), -1);
-            if (index >= 0)
-                games[index].wrongPairs.append({pairs.value(1).toString(), pairs.value(2).toString()});
+            if (index < 0)
+                continue;
+            GameRecord &g = games[index];
+            (table == QLatin1String("wrong_pairs") ? g.wrongPairs : g.missedPairs)
+                .append({pairs.value(1).toString(), pairs.value(2).toString()});
         }
     }
     return games;
@@ -378,7 +391,7 @@ QList<MissedPair> RecordStore::mostMissed(const QString &pupil, int limit) const
     QList<MissedPair> missed;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral(
-        "SELECT w.first_word, w.second_word, COUNT(*) AS n FROM wrong_pairs w"
+        "SELECT w.first_word, w.second_word, COUNT(*) AS n FROM missed_pairs w"
         " JOIN games g ON g.id = w.game_id JOIN pupils p ON p.id = g.pupil_id WHERE p.name = ?"
         " GROUP BY w.first_word, w.second_word ORDER BY n DESC, w.first_word, w.second_word LIMIT ?"));
     query.addBindValue(pupil);
@@ -400,7 +413,7 @@ QByteArray RecordStore::exportCsv() const
     for (const QString &pupil : pupils()) {
         for (const GameRecord &g : games(pupil)) {
             QStringList wrong;
-            for (const GameRecord::WrongPair &p : g.wrongPairs)
+            for (const GameRecord::WordPair &p : g.wrongPairs)
                 wrong << p.first + QStringLiteral(" = ") + p.second;
             const QStringList fields{pupil,
                                      g.played.toString(Qt::ISODate),

@@ -48,7 +48,7 @@ private:
 };
 
 static GameRecord sampleGame(const QString &pupil, int right, int wrong,
-                             QList<GameRecord::WrongPair> wrongPairs = {})
+                             QList<GameRecord::WordPair> wrongPairs = {}, QList<GameRecord::WordPair> missed = {})
 {
     GameRecord g;
     g.pupil = pupil;
@@ -66,6 +66,7 @@ static GameRecord sampleGame(const QString &pupil, int right, int wrong,
     g.noCover = false;
     g.outcome = right == 8 ? GameRecord::Won : GameRecord::TimedOut;
     g.wrongPairs = std::move(wrongPairs);
+    g.missedPairs = std::move(missed);
     return g;
 }
 
@@ -127,7 +128,9 @@ void tst_RecordStore::recordAndReadBack()
     const GameRecord won = sampleGame(QStringLiteral("  سارة  "), 8, 0);
     const GameRecord lost = sampleGame(QStringLiteral("سارة"), 5, 2,
                                        {{QStringLiteral("cat"), QStringLiteral("كلب")},
-                                        {QStringLiteral("dog"), QStringLiteral("قطة")}});
+                                        {QStringLiteral("dog"), QStringLiteral("قطة")}},
+                                       {{QStringLiteral("cat"), QStringLiteral("قطة")},
+                                        {QStringLiteral("dog"), QStringLiteral("كلب")}});
     GameRecord anonymous = sampleGame(QString(), 3, 1, {{QStringLiteral("x"), QStringLiteral("y")}});
     anonymous.outcome = GameRecord::Abandoned;
     anonymous.rating.clear();
@@ -157,6 +160,7 @@ void tst_RecordStore::recordAndReadBack()
         QCOMPARE(got.noCover, want.noCover);
         QCOMPARE(got.outcome, want.outcome);
         QCOMPARE(got.wrongPairs, want.wrongPairs);
+        QCOMPARE(got.missedPairs, want.missedPairs);
     }
     const QList<GameRecord> none = store.games(RecordStore::noName());
     QCOMPARE(none.size(), 1);
@@ -169,12 +173,14 @@ void tst_RecordStore::mostMissed()
 {
     RecordStore store;
     OPEN_OR_SKIP(store);
-    const GameRecord::WrongPair a{QStringLiteral("big"), QStringLiteral("صغير")};
-    const GameRecord::WrongPair b{QStringLiteral("run"), QStringLiteral("يمشي")};
-    const GameRecord::WrongPair c{QStringLiteral("eat"), QStringLiteral("يشرب")};
-    QVERIFY(store.record(sampleGame(QStringLiteral("Ali"), 4, 3, {a, b, a})));
-    QVERIFY(store.record(sampleGame(QStringLiteral("Ali"), 6, 2, {c, a})));
-    QVERIFY(store.record(sampleGame(QStringLiteral("Mona"), 6, 3, {b, b, b})));
+    // Missed pairs count; the wrong tries as chosen do not.
+    const GameRecord::WordPair a{QStringLiteral("big"), QStringLiteral("كبير")};
+    const GameRecord::WordPair b{QStringLiteral("run"), QStringLiteral("يركض")};
+    const GameRecord::WordPair c{QStringLiteral("eat"), QStringLiteral("يأكل")};
+    const GameRecord::WordPair chosen{QStringLiteral("zzz"), QStringLiteral("yyy")};
+    QVERIFY(store.record(sampleGame(QStringLiteral("Ali"), 4, 3, {chosen, chosen}, {a, b, a})));
+    QVERIFY(store.record(sampleGame(QStringLiteral("Ali"), 6, 2, {chosen}, {c, a})));
+    QVERIFY(store.record(sampleGame(QStringLiteral("Mona"), 6, 3, {}, {b, b, b})));
 
     const QList<MissedPair> missed = store.mostMissed(QStringLiteral("Ali"));
     QCOMPARE(missed.size(), 3);
@@ -371,7 +377,8 @@ void tst_RecordStore::lockedDatabaseFailsQuicklyAndKeepsData()
         QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
         QVERIFY(lock.exec(QStringLiteral("INSERT INTO pupils (name) VALUES ('holder')")));
 
-        QVERIFY(!store.record(sampleGame(QStringLiteral("Rami"), 7, 1, {{QStringLiteral("a"), QStringLiteral("b")}})));
+        QVERIFY(!store.record(sampleGame(QStringLiteral("Rami"), 7, 1, {{QStringLiteral("a"), QStringLiteral("b")}},
+                                         {{QStringLiteral("a"), QStringLiteral("c")}})));
         QVERIFY(!store.lastError().isEmpty());
 
         QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
@@ -381,6 +388,7 @@ void tst_RecordStore::lockedDatabaseFailsQuicklyAndKeepsData()
     // Nothing of the failed game was written; the store works again.
     QCOMPARE(store.games(QStringLiteral("Rami")).size(), 1);
     QVERIFY(store.mostMissed(QStringLiteral("Rami")).isEmpty());
+    QVERIFY(store.games(QStringLiteral("Rami")).first().wrongPairs.isEmpty());
     QVERIFY(store.record(sampleGame(QStringLiteral("Rami"), 6, 0)));
     QCOMPARE(store.games(QStringLiteral("Rami")).size(), 2);
 }
