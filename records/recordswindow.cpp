@@ -9,8 +9,72 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QAbstractTableModel>
+#include <QTableView>
 #include <QVBoxLayout>
+
+// The chosen pupil's games, newest first, read from the model as the view
+// asks: thousands of games cost no widget items.
+class GamesTable : public QAbstractTableModel
+{
+public:
+    explicit GamesTable(RecordsModel &model, QObject *parent)
+        : QAbstractTableModel(parent)
+        , m_model(model)
+    {
+    }
+    void reload()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_model.games().size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 8; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rowCount())
+            return {};
+        const GameRecord &g = m_model.games().at(rowCount() - 1 - index.row());
+        if (role == Qt::TextAlignmentRole)
+            return index.column() == 1 || index.column() == 6 ? QVariant() : QVariant(Qt::AlignCenter);
+        if (role != Qt::DisplayRole)
+            return {};
+        switch (index.column()) {
+        case 0:
+            return QLocale().toString(g.played.toLocalTime(), QLocale::ShortFormat);
+        case 1:
+            return g.subject;
+        case 2:
+            return g.pairsDealt;
+        case 3:
+            return g.rightTries;
+        case 4:
+            return g.wrongTries;
+        case 5:
+            return QStringLiteral("%1%").arg(qRound(100 * g.accuracy()));
+        case 6:
+            return g.rating;
+        default:
+            return m_model.outcomeText(g.outcome);
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section > 7)
+            return QAbstractTableModel::headerData(section, orientation, role);
+        static const RecordsModel::Text columns[] = {
+            RecordsModel::DateColumn,  RecordsModel::SubjectColumn,  RecordsModel::PairsColumn,
+            RecordsModel::RightColumn, RecordsModel::WrongColumn,    RecordsModel::AccuracyColumn,
+            RecordsModel::RatingColumn, RecordsModel::OutcomeColumn};
+        return m_model.text(columns[section]);
+    }
+
+private:
+    RecordsModel &m_model;
+};
 
 RecordsWindow::RecordsWindow(RecordsModel &model, QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -20,7 +84,8 @@ RecordsWindow::RecordsWindow(RecordsModel &model, QWidget *parent)
     , m_chartCaption(new QLabel(this))
     , m_missedCaption(new QLabel(this))
     , m_pupils(new QListWidget(this))
-    , m_games(new QTableWidget(this))
+    , m_games(new QTableView(this))
+    , m_table(new GamesTable(model, this))
     , m_chart(new AccuracyChart(this))
     , m_missed(new QListWidget(this))
     , m_practise(new QPushButton(this))
@@ -30,11 +95,13 @@ RecordsWindow::RecordsWindow(RecordsModel &model, QWidget *parent)
     setObjectName(QStringLiteral("RecordsWindow"));
     resize(900, 620);
 
-    m_games->setColumnCount(8);
+    m_games->setModel(m_table);
     m_games->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_games->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_games->verticalHeader()->hide();
     m_games->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Column widths from the first rows, not from every game of a long history.
+    m_games->horizontalHeader()->setResizeContentsPrecision(64);
     m_games->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_pupils->setMaximumWidth(220);
     m_missed->setMaximumWidth(300);
@@ -107,14 +174,6 @@ void RecordsWindow::relabel()
     m_games->setAccessibleName(m_model.text(RecordsModel::GamesCaption));
     m_chart->setAccessibleName(m_model.text(RecordsModel::ChartCaption));
     m_missed->setAccessibleName(m_model.text(RecordsModel::MissedCaption));
-    m_games->setHorizontalHeaderLabels({m_model.text(RecordsModel::DateColumn),
-                                        m_model.text(RecordsModel::SubjectColumn),
-                                        m_model.text(RecordsModel::PairsColumn),
-                                        m_model.text(RecordsModel::RightColumn),
-                                        m_model.text(RecordsModel::WrongColumn),
-                                        m_model.text(RecordsModel::AccuracyColumn),
-                                        m_model.text(RecordsModel::RatingColumn),
-                                        m_model.text(RecordsModel::OutcomeColumn)});
     m_chart->setEmptyText(m_model.text(RecordsModel::NoGames));
     redraw();
 }
@@ -139,32 +198,13 @@ void RecordsWindow::redraw()
 
     // Newest first in the table; the chart reads oldest to newest.
     const QList<GameRecord> &games = m_model.games();
-    m_games->setUpdatesEnabled(false);
-    m_games->setRowCount(int(games.size()));
     QList<AccuracyChart::Point> points;
     points.reserve(games.size());
     for (int i = 0; i < games.size(); ++i) {
         const GameRecord &g = games.at(i);
         points.append({g.played, g.accuracy()});
-        const int row = int(games.size()) - 1 - i;
-        const QStringList cells{QLocale().toString(g.played.toLocalTime(), QLocale::ShortFormat),
-                                g.subject,
-                                QString::number(g.pairsDealt),
-                                QString::number(g.rightTries),
-                                QString::number(g.wrongTries),
-                                QStringLiteral("%1%").arg(qRound(100 * g.accuracy())),
-                                g.rating,
-                                m_model.outcomeText(g.outcome)};
-        for (int c = 0; c < cells.size(); ++c) {
-            QTableWidgetItem *item = m_games->item(row, c);
-            if (!item) {
-                item = new QTableWidgetItem;
-                m_games->setItem(row, c, item);
-            }
-            item->setText(cells.at(c));
-        }
     }
-    m_games->setUpdatesEnabled(true);
+    m_table->reload();
     m_chart->setPoints(points);
 
     m_missed->clear();

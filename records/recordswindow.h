@@ -5,7 +5,8 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class GamesTable;
 class RecordsModel;
 class AccuracyChart;
 
@@ -33,7 +34,8 @@ private:
     QLabel *m_chartCaption;
     QLabel *m_missedCaption;
     QListWidget *m_pupils;
-    QTableWidget *m_games;
+    QTableView *m_games;
+    GamesTable *m_table;
     AccuracyChart *m_chart;
     QListWidget *m_missed;
     QPushButton *m_practise;

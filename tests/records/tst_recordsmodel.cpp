@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTest>
@@ -140,26 +140,27 @@ void tst_RecordsModel::windowShowsChosenPupil()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     auto *pupils = window.findChild<QListWidget *>();
-    auto *games = window.findChild<QTableWidget *>();
+    auto *games = window.findChild<QTableView *>();
     QVERIFY(pupils && games);
     QCOMPARE(pupils->count(), 2);
     QCOMPARE(pupils->currentItem()->text(), QStringLiteral("Hadi"));
-    QCOMPARE(games->rowCount(), 2);
+    auto cell = [games](int row, int column) { return games->model()->index(row, column).data().toString(); };
+    QCOMPARE(games->model()->rowCount(), 2);
     // Newest first: the game with three wrong tries.
-    QCOMPARE(games->item(0, 4)->text(), QStringLiteral("3"));
-    QCOMPARE(games->item(0, 5)->text(), QStringLiteral("63%"));
+    QCOMPARE(cell(0, 4), QStringLiteral("3"));
+    QCOMPARE(cell(0, 5), QStringLiteral("63%"));
     QCOMPARE(window.layoutDirection(), Qt::RightToLeft);
 
     pupils->setCurrentRow(1);
     QCOMPARE(model.pupil(), QStringLiteral("Nour"));
-    QCOMPARE(games->rowCount(), 1);
+    QCOMPARE(games->model()->rowCount(), 1);
 
     m_language.english = true;
     window.relabel();
     QCOMPARE(window.layoutDirection(), Qt::LeftToRight);
     QCOMPARE(window.windowTitle(), QStringLiteral("Pupils' records"));
-    QCOMPARE(games->horizontalHeaderItem(7)->text(), QStringLiteral("Outcome"));
-    QCOMPARE(games->item(0, 7)->text(), QStringLiteral("won"));
+    QCOMPARE(games->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Outcome"));
+    QCOMPARE(cell(0, 7), QStringLiteral("won"));
 }
 
 QTEST_MAIN(tst_RecordsModel)
