@@ -10,9 +10,10 @@
 
 namespace {
 
-// 512 frames, about 12 ms at the mixing rate: the device asks for the next
-// block well before a tick has to sound.
-constexpr Uint16 framesPerBlock = 512;
+// 1024 frames, about 23 ms at the mixing rate, is also what the server keeps
+// queued: a tick sounds within a few hundredths of a second, and a machine
+// busy elsewhere can be that late to refill without a gap (half of it cannot).
+constexpr Uint16 framesPerBlock = 1024;
 
 // Runs on SDL's audio thread, which holds the device's lock meanwhile.
 void feed(void *mixer, Uint8 *stream, int length)
