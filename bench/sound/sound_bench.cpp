@@ -313,8 +313,12 @@ void runPath(const char *title, SoundPlayer &player, int seconds)
                 "playback streams seen %d\n",
                 title, heard, ticks, median, worst, qPrintable(sequence.join(", ")),
                 highest < 0 ? 0 : highest - lowest + 1);
-    if (!missed.isEmpty())
+    if (!missed.isEmpty()) {
+        const qsizetype more = missed.size() - 8;
+        if (more > 0)
+            missed = missed.mid(0, 8) << QStringLiteral("and %1 more").arg(more);
         std::printf("  ticks not heard, seconds after the first: %s\n", qPrintable(missed.join(", ")));
+    }
     std::fflush(stdout);
 }
 
