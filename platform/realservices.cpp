@@ -24,5 +24,5 @@ void RealServices::preloadSounds(const QStringList &names)
     QStringList paths;
     for (const QString &name : names)
         paths << FileNames::join(m_programFolder.path() + QStringLiteral("/data"), name);
-    m_sound.preload(paths);
+    m_sound.setKnownSounds(paths);
 }

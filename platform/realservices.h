@@ -2,9 +2,9 @@
 
 #include "desktopfolder.h"
 #include "filesystem.h"
+#include "mixingsoundplayer.h"
 #include "programfolder.h"
 #include "qtmessageboxes.h"
-#include "qtsoundplayer.h"
 #include "random.h"
 #include "services.h"
 #include "windowkeepontop.h"
@@ -16,11 +16,12 @@ class RealServices
 public:
     RealServices();
     Services services();
-    // Loads the program's sounds so their first play is instant.
+    // Names the program's sounds; they are read and decoded together at the
+    // first play, not now.
     void preloadSounds(const QStringList &names);
 
 private:
-    QtSoundPlayer m_sound;
+    MixingSoundPlayer m_sound;
     QtMessageBoxes m_messages;
     LocalFileSystem m_files;
     WindowKeepOnTop m_keepOnTop;

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// Asynchronous playback of a WAV file by path. A new sound replaces one that is
-// still playing; a missing or unreadable file plays nothing and raises nothing.
+// Asynchronous playback of a WAV file by path. Sounds may overlap; a new play
+// of a sound that is still playing starts it over. A missing or unreadable
+// file plays nothing and raises nothing.
 class SoundPlayer
 {
 public:

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "sound.h"
+#include "soundmixer.h"
+
+#include <QHash>
+#include <QStringList>
+
+// Plays WAV files through one output stream (SDL's audio, which feeds the
+// device from a thread of its own) that stays open and carries the mix of
+// every sound that is playing. Nothing of audio exists until the first play:
+// then the sounds are decoded and the stream is opened. Without an output
+// device the program stays silent and says so once on standard error; a play
+// after the device is back opens the stream again.
+class MixingSoundPlayer : public SoundPlayer
+{
+public:
+    MixingSoundPlayer();
+    ~MixingSoundPlayer() override;
+    MixingSoundPlayer(const MixingSoundPlayer &) = delete;
+    MixingSoundPlayer &operator=(const MixingSoundPlayer &) = delete;
+
+    // Files decoded together at the first play, so that none of them waits for
+    // its file later. Reads nothing now.
+    void setKnownSounds(const QStringList &paths);
+    void play(const QString &path) override;
+
+    // Whether an output stream is open and running (for tests and measurements).
+    bool isStreamOpen() const;
+
+private:
+    SoundMixer::Clip clipFor(const QString &path);
+    bool openStream();
+    void closeStream();
+    void sayOnce();
+
+    // Touched by the audio thread, always under the device's lock.
+    SoundMixer m_mixer;
+    quint32 m_device = 0;
+    bool m_audioStarted = false;
+    QStringList m_known;
+    QHash<QString, SoundMixer::Clip> m_clips;
+    bool m_said = false;
+};
