@@ -214,6 +214,7 @@ void MatchGame::Command14_Click()
     // A list too short to deal leaves the game exactly as it was.
     if (!canDeal())
         return;
+    ++m_try;
     Q_EMIT started();
     showMessage(MessageLine::Play);
     m_ListCha.clear();
@@ -352,12 +353,17 @@ void MatchGame::tileClick(int i)
     }
 
     if (m_Choice1.isEmpty()) {
+        const quint64 mine = ++m_try;
         m_firstIndex = qint16(i);
         m_Choice1 = m_places[i].text;
         m_places[i].highlighted = true;
         m_places[i].coverShown = false;
         m_restorePending = false;
         turn();
+        // A click queued behind the flip sound may already have ended this
+        // try (or a start dealt a new board): its timers are not ours to undo.
+        if (m_try != mine)
+            return;
         setInterval(SlowTimer, 0);
         m_TimeL = 5;
         return;
@@ -366,6 +372,7 @@ void MatchGame::tileClick(int i)
     m_secondIndex = qint16(i);
     if (i == m_firstIndex)
         return;
+    const quint64 mine = ++m_try;
 
     m_places[i].coverShown = false;
     m_Choice2 = m_places[i].text;
@@ -403,6 +410,8 @@ void MatchGame::tileClick(int i)
     m_wrongPairShown = true;
     m_restorePending = true;
     turn();
+    if (m_try != mine)
+        return;
     setInterval(SlowTimer, 1000);
     m_TimeL = 5;
     setInterval(FastTimer, 100);

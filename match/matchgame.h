@@ -184,6 +184,9 @@ private:
     PairSource &m_pairs;
     FileList *m_clipList;
     std::function<void()> m_pump;
+    // Counts tries begun and ended (and starts), so that a choice resumed
+    // after the flip sound can tell whether a queued click ended it.
+    quint64 m_try = 0;
 
     QList<Place> m_places;
     bool m_boardShown = false;

@@ -650,14 +650,51 @@ void tst_MatchGame::clickQueuedDuringTheFlipSound()
         }
     });
     f.click(1);
-    // The queued click made the right pair; the outer choice then finished.
+    // The queued click made the right pair and ended the try; the outer
+    // choice leaves the slow timer running as the right pair left it.
     QCOMPARE(choiceSeen, QStringLiteral("cat "));
     QCOMPARE(f.game->CorrectL(), 1);
     QVERIFY(!f.game->place(0).present && !f.game->place(1).present);
-    QCOMPARE(f.game->interval(MatchGame::SlowTimer), 0);
-    QCOMPARE(f.game->TimeL(), 5);
+    QCOMPARE(f.game->interval(MatchGame::SlowTimer), 1000);
     QCOMPARE(f.platform.sound.names(),
              (QStringList{QStringLiteral("Right.WAV"), QStringLiteral("Flip.WAV")}));
+    // The last pair found the same way: the next slow tick wins.
+    pumped = 0;
+    f.game->setEventPump([&] {
+        if (pumped++ == 0)
+            f.click(3);
+    });
+    f.click(2);
+    QCOMPARE(f.game->CorrectL(), 2);
+    QVERIFY(f.game->interval(MatchGame::SlowTimer) > 0);
+    f.game->Timer2_Timer();
+    QCOMPARE(f.game->dial(), MatchGame::DialTick);
+    QCOMPARE(f.platform.sound.names().last(), QStringLiteral("win.WAV"));
+    QVERIFY(f.game->startButtonShown());
+
+    // A queued click that makes a wrong pair: the pair is shown for five
+    // slow ticks and then put back, not left highlighted.
+    Fixture w;
+    w.makeClip(QStringLiteral("30sec"), 10);
+    w.deal(tenPairs().mid(0, 4));
+    pumped = 0;
+    w.game->setEventPump([&] {
+        if (pumped++ == 0)
+            w.click(2);
+    });
+    w.click(1);
+    w.game->setEventPump({});
+    QCOMPARE(w.game->TriesL(), 1);
+    QVERIFY(w.game->restorePending());
+    QCOMPARE(w.game->interval(MatchGame::SlowTimer), 1000);
+    QCOMPARE(w.game->interval(MatchGame::FastTimer), 100);
+    QCOMPARE(w.game->TimeL(), 5);
+    for (int t = 0; t < 5; ++t)
+        w.game->Timer2_Timer();
+    w.game->Timer1_Timer();
+    QVERIFY(!w.game->restorePending() && !w.game->wrongPairShown());
+    w.game->Timer2_Timer();
+    QVERIFY(!w.game->place(1).highlighted && !w.game->place(2).highlighted);
 
     // A cover clicked while a wrong pair is being shown puts that pair back
     // and starts the next try; the outer wrong pair then only finishes.
