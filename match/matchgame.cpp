@@ -221,6 +221,10 @@ void MatchGame::Command14_Click()
     m_wrongTries = 0;
     m_Choice1.clear();
     m_Choice2.clear();
+    // A wrong pair of the old board must not be put back on the new one.
+    m_wrongPairShown = false;
+    m_restorePending = false;
+    m_TimeL = 6;
     Scramble();
     m_boardShown = true;
     m_uncoverLabelShown = true;

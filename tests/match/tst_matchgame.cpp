@@ -615,24 +615,26 @@ void tst_MatchGame::startWhileAWrongPairIsShown()
     f.click(1);
     f.click(2);
     QVERIFY(f.game->wrongPairShown());
+    // "Do not Cover Words" ticked: a put-back by click would uncover places.
+    f.game->Check3_Click();
 
     f.deal(tenPairs().mid(0, 4), -1, 1);
-    // A fresh board at once, the wrong pair was not put back first.
+    // A fresh board at once; the old wrong pair is forgotten with the old board.
     QCOMPARE(f.game->place(0).text, QStringLiteral(" كلب"));
     QVERIFY(f.game->Choice1().isEmpty() && f.game->Choice2().isEmpty());
     QCOMPARE(f.game->TriesL(), 0);
     QCOMPARE(f.game->wrongTries(), 0.0f);
     for (int i = 0; i < 4; ++i)
         QVERIFY(f.game->place(i).coverShown && !f.game->place(i).highlighted);
-    QVERIFY(f.game->wrongPairShown());
-    QVERIFY(f.game->restorePending());
-
-    // The first click covers nothing it should not, and starts a new try.
-    f.click(3);
     QVERIFY(!f.game->wrongPairShown());
+    QVERIFY(!f.game->restorePending());
+    QCOMPARE(f.game->TimeL(), 6);
+
+    // The first click uncovers its own place and no other.
+    f.click(3);
     QCOMPARE(f.game->Choice1(), QStringLiteral("sun "));
     for (int i : {0, 1, 2})
-        QVERIFY(f.game->place(i).coverShown);
+        QVERIFY2(f.game->place(i).coverShown, qPrintable(QString::number(i)));
 }
 
 void tst_MatchGame::clickQueuedDuringTheFlipSound()
