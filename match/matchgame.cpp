@@ -270,7 +270,8 @@ void MatchGame::Scramble()
     }
     m_List1.clear();
     m_List2.clear();
-    for (const QString &item : m_pairs.pairLines()) {
+    m_dealtLines = m_pairs.pairLines();
+    for (const QString &item : m_dealtLines) {
         const int star = int(item.lastIndexOf(QLatin1Char('*')));
         if (star < 0)
             continue;
@@ -752,7 +753,15 @@ void MatchGame::showMessage(int messageNumber)
 
 void MatchGame::infoSender()
 {
-    m_info.infoSender(m_language.isEnglish(),
-                      {int(m_List1.size()), double(m_CorrectL), double(m_TriesL)});
+    // The rating belongs to the game dealt from the list now open; the first
+    // start after another list was loaded has nothing to rate.
+    const double dealt = m_pairs.pairLines() == m_dealtLines ? m_pairsDealt : 0;
+    m_info.infoSender(m_language.isEnglish(), {dealt, double(m_CorrectL), double(m_TriesL)});
+    Q_EMIT changed();
+}
+
+void MatchGame::languageChanged()
+{
+    m_info.retranslate(m_language.isEnglish());
     Q_EMIT changed();
 }

@@ -105,6 +105,9 @@ public:
     // Sets the message number and runs the message routine.
     void showMessage(int messageNumber);
     void infoSender();
+    // The interface language changed: the message on the line shows again
+    // in the new language.
+    void languageChanged();
     QString infoText() const { return m_info.text(); }
 
     // --- Game state, under the names the game uses
@@ -194,6 +197,8 @@ private:
 
     double m_pairsDealt = 0;
     QStringList m_List1, m_List2, m_List3;
+    // The list as it was at the last deal: a game of another list is not rated.
+    QStringList m_dealtLines;
     qint16 m_firstIndex = 0;
     qint16 m_secondIndex = 0;
     QString m_Choice1, m_Choice2;

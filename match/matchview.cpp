@@ -313,7 +313,7 @@ void MatchView::setCoverPicture(int index)
 
 void MatchView::languageChanged()
 {
-    m_game.showMessage(0);
+    m_game.languageChanged();
 }
 
 QWidget *MatchView::board() const { return m_board; }

@@ -84,6 +84,15 @@ void tst_Shell::languageSwitch()
     f.shell.lang_Click();
     QCOMPARE(f.shell.switchCaption(), QStringLiteral(" En "));
     QCOMPARE(f.shell.labelCaptions().at(9), QStringLiteral("تحدي"));
+
+    // During a game the line keeps its message, in the new language.
+    f.pairs.lines = QStringList{QStringLiteral("a * ب"), QStringLiteral("c * د"), QStringLiteral("e * ف"),
+                                QStringLiteral("g * ح")};
+    f.pairs.count = 4;
+    f.game.Command14_Click();
+    QCOMPARE(f.game.infoText(), QStringLiteral("اكتشف الثنائية"));
+    f.shell.lang_Click();
+    QCOMPARE(f.game.infoText(), QStringLiteral("Zoze Rez Izezezize"));
 }
 
 void tst_Shell::commands_data()

@@ -149,6 +149,8 @@ private Q_SLOTS:
     void resetForgetsFoundPairs();
     void win_data();
     void win();
+    void startAfterAnotherListIsNotRated();
+    void languageChangeKeepsTheMessage();
     void resetDisablesTheBoard();
 };
 
@@ -1113,37 +1115,43 @@ void tst_MatchGame::win_data()
 {
     QTest::addColumn<int>("pairs");
     QTest::addColumn<int>("duration");
-    QTest::addColumn<bool>("wrongTry");
+    QTest::addColumn<int>("wrongTries");
     QTest::addColumn<QString>("message");
 
-    // Four pairs (n = 3), two right: X = 66.7, so the tokens decide.
-    QTest::newRow("two tokens left") << 4 << 0 << false << QStringLiteral("Excellent");
-    QTest::newRow("one token left") << 4 << 1 << false << QStringLiteral("Very Good");
-    QTest::newRow("no token left") << 4 << 2 << false << QStringLiteral("Good");
-    QTest::newRow("one wrong try") << 4 << 0 << true << QStringLiteral("Excellent");
-    // The rating check overrides the tokens.
-    QTest::newRow("10 pairs, two tokens") << 10 << 0 << false << QStringLiteral("Very Good");
-    QTest::newRow("9 pairs, no token") << 9 << 2 << false << QStringLiteral("Excellent");
-    QTest::newRow("10 pairs, one wrong try") << 10 << 0 << true << QStringLiteral("Good");
+    // Rated against the pairs dealt: no wrong try is always Excellent.
+    QTest::newRow("4 pairs, none wrong, no token") << 4 << 2 << 0 << QStringLiteral("Excellent");
+    QTest::newRow("10 pairs, 8 right, none wrong") << 10 << 2 << 0 << QStringLiteral("Excellent");
+    QTest::newRow("12 pairs, none wrong") << 12 << 2 << 0 << QStringLiteral("Excellent");
+    QTest::newRow("10 pairs, one wrong try") << 10 << 0 << 1 << QStringLiteral("Very Good");
+    QTest::newRow("10 pairs, two wrong tries") << 10 << 0 << 2 << QStringLiteral("Good");
+    // Two pairs dealt, one wrong try: X = 66.7, so the tokens decide.
+    QTest::newRow("one wrong, two tokens left") << 4 << 0 << 1 << QStringLiteral("Excellent");
+    QTest::newRow("one wrong, one token left") << 4 << 1 << 1 << QStringLiteral("Very Good");
+    QTest::newRow("one wrong, no token left") << 4 << 2 << 1 << QStringLiteral("Good");
+    // As many wrong tries as pairs dealt: no rating, the tokens' message.
+    QTest::newRow("wrong tries = pairs dealt") << 4 << 1 << 2 << QStringLiteral("Very Good");
 }
 
 void tst_MatchGame::win()
 {
     QFETCH(int, pairs);
     QFETCH(int, duration);
-    QFETCH(bool, wrongTry);
+    QFETCH(int, wrongTries);
     QFETCH(QString, message);
 
+    QStringList lines = tenPairs();
+    lines << QStringLiteral("red * أحمر") << QStringLiteral("blue * أزرق");
     Fixture f;
     f.language.english = true;
     f.pairs.subjectField = QStringLiteral("Animals");
     f.makeClip(QStringLiteral("30sec"), 5);
-    f.deal(tenPairs().mid(0, pairs), -1, 0, duration);
+    f.deal(lines.mid(0, pairs), -1, 0, duration);
     f.game->setStartButtonShown(false);
-    if (wrongTry) {
+    for (int k = 0; k < wrongTries; ++k) {
         f.click(1);
         f.click(2);
     }
+    QCOMPARE(f.game->TriesL(), wrongTries);
     const int dealt = int(f.game->pairsDealt());
     for (int j = 0; j < dealt; ++j) {
         f.game->Timer2_Timer();
@@ -1160,11 +1168,60 @@ void tst_MatchGame::win()
     QCOMPARE(f.platform.sound.names().last(), QStringLiteral("win.WAV"));
     QCOMPARE(f.game->infoText(), message);
     QVERIFY(f.game->startButtonShown());
-    QCOMPARE(f.game->List4(), wrongTry ? QStringList() : QStringList{QStringLiteral("Animals - ") + message});
+    QCOMPARE(f.game->List4(), wrongTries ? QStringList() : QStringList{QStringLiteral("Animals - ") + message});
 
     // The countdown is frozen on the tick picture.
     f.game->Timer3_Timer();
     QCOMPARE(f.game->dial(), MatchGame::DialTick);
+}
+
+// The start's message rates the game before it only when that game was
+// dealt from the list now open.
+void tst_MatchGame::startAfterAnotherListIsNotRated()
+{
+    Fixture f;
+    f.language.english = true;
+    f.deal(tenPairs().mid(0, 4));
+    for (int i = 0; i < 4; ++i)
+        f.click(i);
+    f.game->Timer2_Timer();
+    QCOMPARE(f.game->infoText(), QStringLiteral("Excellent"));
+
+    // The same list again: the finished game is still rated.
+    f.deal(tenPairs().mid(0, 4));
+    QCOMPARE(f.game->infoText(), QStringLiteral("Excellent"));
+    for (int i = 0; i < 4; ++i)
+        f.click(i);
+    f.game->Timer2_Timer();
+
+    // Another list loaded: the start shows its own message.
+    f.deal(tenPairs().mid(4, 4));
+    QCOMPARE(f.game->infoText(), QStringLiteral("Zoze Rez Izezezize"));
+}
+
+void tst_MatchGame::languageChangeKeepsTheMessage()
+{
+    Fixture f;
+    f.deal(tenPairs().mid(0, 4));
+    QCOMPARE(f.game->infoText(), QStringLiteral("اكتشف الثنائية"));
+    f.language.english = true;
+    f.game->languageChanged();
+    QCOMPARE(f.game->infoText(), QStringLiteral("Zoze Rez Izezezize"));
+
+    // A game won with too many wrong tries for a rating.
+    f.language.english = false;
+    f.game->languageChanged();
+    for (int k = 0; k < 2; ++k) {
+        f.click(1);
+        f.click(2);
+    }
+    for (int i = 0; i < 4; ++i)
+        f.click(i);
+    f.game->Timer2_Timer();
+    QCOMPARE(f.game->infoText(), QStringLiteral("جيد"));
+    f.language.english = true;
+    f.game->languageChanged();
+    QCOMPARE(f.game->infoText(), QStringLiteral("Good"));
 }
 
 void tst_MatchGame::resetDisablesTheBoard()

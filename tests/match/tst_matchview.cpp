@@ -308,11 +308,11 @@ void tst_MatchView::timedGameEndToEnd()
         w.game->Timer2_Timer();
     }
     QCOMPARE(dial->picture(), QStringLiteral(":/pictures/dial_tick.svg"));
-    QCOMPARE(w.view->infoLabel()->text(), QStringLiteral("Very Good"));
+    QCOMPARE(w.view->infoLabel()->text(), QStringLiteral("Excellent"));
     QVERIFY(w.view->startButton()->isVisible());
     w.view->showFrame2(false);
     QCOMPARE(w.view->list4()->count(), 1);
-    QCOMPARE(w.view->list4()->item(0)->text(), QStringLiteral("Animals - Very Good"));
+    QCOMPARE(w.view->list4()->item(0)->text(), QStringLiteral("Animals - Excellent"));
     QVERIFY(!w.view->timer(MatchGame::SlowTimer)->isActive());
 }
 
