@@ -4,6 +4,7 @@
 #include "platform/filelists.h"
 #include "platform/filesystem.h"
 #include "platform/interfacelanguage.h"
+#include "platform/messageboxes.h"
 #include "platform/programfolder.h"
 #include "platform/random.h"
 #include "platform/services.h"
@@ -20,6 +21,7 @@ MatchGame::MatchGame(const Services &services, InterfaceLanguage &language, Pair
                      QObject *parent)
     : QObject(parent)
     , m_sound(services.sound)
+    , m_messages(services.messages)
     , m_programFolder(services.programFolder)
     , m_random(services.random)
     , m_language(language)
@@ -209,11 +211,26 @@ bool MatchGame::canDeal() const
     return halves >= pairsFor(loaded);
 }
 
+int MatchGame::pairsNeeded() const
+{
+    const double loaded = loadedPairCount();
+    return loaded > 2 ? int(pairsFor(loaded)) : 3;
+}
+
 void MatchGame::Command14_Click()
 {
-    // A list too short to deal leaves the game exactly as it was.
-    if (!canDeal())
+    // A list too short to deal leaves the game exactly as it was, and says
+    // how many pairs it would need.
+    if (!canDeal()) {
+        if (m_messages) {
+            const QString needed = QString::number(pairsNeeded());
+            m_messages->show(m_language.isEnglish()
+                                 ? QStringLiteral("This list is too short: a game needs at least %1 pairs.").arg(needed)
+                                 : QStringLiteral("هذه القائمة قصيرة: تحتاج اللعبة إلى %1 من الأزواج على الأقل").arg(needed),
+                             QString(), MessageBoxes::OkOnly);
+        }
         return;
+    }
     ++m_try;
     Q_EMIT started();
     showMessage(MessageLine::Play);

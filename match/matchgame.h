@@ -10,6 +10,7 @@
 
 class FileList;
 class InterfaceLanguage;
+class MessageBoxes;
 class PairSource;
 class ProgramFolder;
 class RandomSource;
@@ -62,6 +63,8 @@ public:
     // --- Starting and dealing
     // False when the list cannot be dealt; the start button then does nothing.
     bool canDeal() const;
+    // Pairs the open list needs for a game (told when it has too few).
+    int pairsNeeded() const;
     void Command14_Click();
     void Scramble();
     bool startButtonShown() const { return m_startButtonShown; }
@@ -181,6 +184,7 @@ private:
     static bool firstWordIsArabic(const QString &word);
 
     SoundPlayer *m_sound;
+    MessageBoxes *m_messages;
     ProgramFolder *m_programFolder;
     RandomSource *m_random;
     InterfaceLanguage &m_language;

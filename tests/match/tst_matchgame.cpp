@@ -310,24 +310,40 @@ void tst_MatchGame::shortListDoesNotDeal_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<double>("loaded");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("2 pairs loaded") << tenPairs().mid(0, 2) << 2.0;
-    QTest::newRow("no pairs loaded") << QStringList() << 0.0;
-    QTest::newRow("pairs deleted since loading") << tenPairs().mid(0, 5) << 10.0;
-    QTest::newRow("items without stars") << (tenPairs().mid(0, 1) << QStringLiteral("x") << QStringLiteral("y") << QStringLiteral("z")) << 4.0;
+    const QString three = QStringLiteral("هذه القائمة قصيرة: تحتاج اللعبة إلى 3 من الأزواج على الأقل");
+    QTest::newRow("2 pairs loaded") << tenPairs().mid(0, 2) << 2.0 << false << three;
+    QTest::newRow("no pairs loaded") << QStringList() << 0.0 << false << three;
+    QTest::newRow("no pairs, English") << QStringList() << 0.0 << true
+                                       << QStringLiteral("This list is too short: a game needs at least 3 pairs.");
+    QTest::newRow("pairs deleted since loading") << tenPairs().mid(0, 5) << 10.0 << true
+                                                 << QStringLiteral("This list is too short: a game needs at least 8 pairs.");
+    QTest::newRow("items without stars") << (tenPairs().mid(0, 1) << QStringLiteral("x") << QStringLiteral("y") << QStringLiteral("z")) << 4.0
+                                         << false << QStringLiteral("هذه القائمة قصيرة: تحتاج اللعبة إلى 2 من الأزواج على الأقل");
 }
 
 void tst_MatchGame::shortListDoesNotDeal()
 {
     QFETCH(QStringList, lines);
     QFETCH(double, loaded);
+    QFETCH(bool, english);
+    QFETCH(QString, message);
 
     Fixture f;
+    f.language.english = english;
     f.pairs.lines = lines;
     f.pairs.count = loaded;
     QSignalSpy intervals(f.game.get(), &MatchGame::intervalSet);
     QVERIFY(!f.game->canDeal());
     f.game->Command14_Click();
+    // The teacher is told how many pairs a game needs, in an OK box with
+    // the program's own title.
+    QCOMPARE(f.platform.messages.calls.size(), 1);
+    QCOMPARE(f.platform.messages.calls.at(0).text, message);
+    QCOMPARE(f.platform.messages.calls.at(0).title, QString());
+    QCOMPARE(f.platform.messages.calls.at(0).buttonSet, int(MessageBoxes::OkOnly));
     QVERIFY(!f.game->boardShown());
     QCOMPARE(f.game->placeCount(), 1);
     QCOMPARE(f.game->pairsDealt(), 0.0);
@@ -340,8 +356,10 @@ void tst_MatchGame::shortListDoesNotDeal()
     f.pairs.lines = lines;
     f.pairs.count = loaded;
     f.game->Command14_Click();
+    QCOMPARE(f.platform.messages.calls.size(), 2);
     QCOMPARE(f.game->placeCount(), 16);
     QCOMPARE(f.game->place(5).text, word);
+    QVERIFY(f.game->boardShown());
 }
 
 // ---------------------------------------------------------------- matching
