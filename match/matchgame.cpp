@@ -669,6 +669,36 @@ void MatchGame::Picture6_Click()
 void MatchGame::setCountdownStopFlag(bool stopped)
 {
     m_countdownStopFlag = stopped;
+    if (!stopped)
+        return;
+    // A command that stops the clock (a panel, the browser, the editor, the
+    // reset) leaves a plainly stopped game, never a frozen one.
+    stoppedByCommand();
+    Q_EMIT changed();
+}
+
+void MatchGame::stoppedByCommand()
+{
+    bool anyPresent = false;
+    for (const Place &p : m_places)
+        anyPresent = anyPresent || p.present;
+    // A won game keeps its tick; anything else shows the stopped dial.
+    if (!(m_dial == DialTick && !anyPresent))
+        m_dial = DialStop;
+    m_stopClockShown = false;
+    if (m_Check2 == 1) {
+        // The frozen countdown would never end the preview: it ends now and
+        // the words are covered again.
+        setCheck2(0);
+        m_picture5Shown = false;
+        m_picture6Shown = false;
+        m_longClip = true;
+        if (m_Check3 == 0)
+            showAllCovers();
+        showMessage(MessageLine::Play);
+    }
+    if (m_pairsDealt != 0 && canDeal())
+        m_startButtonShown = true;
 }
 
 void MatchGame::disableAllTiles()
@@ -752,6 +782,7 @@ void MatchGame::Command5_Click()
     // count the right tries below zero and refill a board nobody plays.
     m_ListCha.clear();
     m_countdownStopFlag = true;
+    stoppedByCommand();
     disableAllTiles();
 }
 

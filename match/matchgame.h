@@ -95,6 +95,8 @@ public:
     void Picture5_Click();
     void Picture6_Click();
     void showBackIcon();
+    // Stopping also ends a running preview (covers back), shows the stopped
+    // dial and offers the start button: no panel leaves a frozen game.
     void setCountdownStopFlag(bool stopped);
     void disableAllTiles();
     void setCoverPicture(int picture);
@@ -180,6 +182,7 @@ private:
     bool validPlace(int i) const { return i >= 0 && i < m_places.size(); }
     int durationIndex() const;
     void endPreview();
+    void stoppedByCommand();
     void challengeReturn();
     static bool firstWordIsArabic(const QString &word);
 

@@ -131,6 +131,9 @@ private Q_SLOTS:
     void countdownRunsDownTheClip_data();
     void countdownRunsDownTheClip();
     void stopFlagFreezesTheCountdown();
+    void commandStopsTheGamePlainly_data();
+    void commandStopsTheGamePlainly();
+    void commandAfterTheWinKeepsTheTick();
     void missingClipsSkipOnlyTheirSteps();
     void tokensByDuration_data();
     void tokensByDuration();
@@ -829,6 +832,95 @@ void tst_MatchGame::stopFlagFreezesTheCountdown()
     f.game->Timer3_Timer();
     QCOMPARE(f.game->countdownRemaining(), 3.0f);
     QCOMPARE(f.game->dialFramePath(), f.game->clipFrames().at(3));
+}
+
+void tst_MatchGame::commandStopsTheGamePlainly_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<bool>("noCover");
+
+    for (const char *command : {"panel", "browser", "reset"}) {
+        QTest::addRow("%s during the countdown", command) << QString::fromLatin1(command) << false << false;
+        QTest::addRow("%s during the preview", command) << QString::fromLatin1(command) << true << false;
+    }
+    QTest::newRow("panel during the preview, no covers") << QStringLiteral("panel") << true << true;
+}
+
+// A panel, the browser or the reset stops the clock; what is left is a game
+// that goes on untimed or a plainly stopped one, never a frozen preview.
+void tst_MatchGame::commandStopsTheGamePlainly()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, preview);
+    QFETCH(bool, noCover);
+
+    Fixture f;
+    f.language.english = true;
+    f.makeClip(QStringLiteral("30sec"), 20);
+    f.makeClip(QStringLiteral("15sec"), 15);
+    f.deal(tenPairs().mid(0, 4), -1, 0, 0);
+    f.game->setStartButtonShown(false);
+    if (noCover)
+        f.game->Check3_Click();
+    if (preview)
+        f.game->Label7_Click(7);
+    f.game->Timer3_Timer();
+    QCOMPARE(f.game->dial(), MatchGame::DialFrame);
+    QCOMPARE(f.game->Check2(), preview ? 1 : 0);
+
+    if (command == QLatin1String("reset")) {
+        f.game->Command5_Click();
+    } else {
+        f.game->setCountdownStopFlag(true);
+        if (command == QLatin1String("browser"))
+            f.game->disableAllTiles();
+    }
+    // Twenty seconds later.
+    for (int t = 0; t < 20; ++t) {
+        f.game->Timer3_Timer();
+        for (int k = 0; k < 10; ++k)
+            f.game->Timer1_Timer();
+        f.game->Timer2_Timer();
+    }
+    QVERIFY(f.game->countdownStopFlag());
+    QCOMPARE(f.game->dial(), MatchGame::DialStop);
+    QVERIFY(!f.game->stopClockShown());
+    QCOMPARE(f.game->Check2(), 0);
+    QVERIFY(f.game->startButtonShown());
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(f.game->place(i).coverShown, !noCover);
+    if (preview)
+        QCOMPARE(f.game->infoText(), QStringLiteral("Zoze Rez Izezezize"));
+
+    if (command == QLatin1String("panel")) {
+        // The game goes on, untimed.
+        f.click(0);
+        f.click(1);
+        QCOMPARE(f.game->CorrectL(), 1);
+    } else {
+        // Plainly stopped: no tile takes a click until the next start.
+        f.click(0);
+        QVERIFY(f.game->Choice1().isEmpty());
+        f.deal(tenPairs().mid(0, 4));
+        QVERIFY(!f.game->countdownStopFlag());
+        f.click(0);
+        f.click(1);
+        QCOMPARE(f.game->CorrectL(), 1);
+    }
+}
+
+void tst_MatchGame::commandAfterTheWinKeepsTheTick()
+{
+    Fixture f;
+    f.deal(tenPairs().mid(0, 4));
+    for (int i = 0; i < 4; ++i)
+        f.click(i);
+    f.game->Timer2_Timer();
+    QCOMPARE(f.game->dial(), MatchGame::DialTick);
+    f.game->setCountdownStopFlag(true);
+    QCOMPARE(f.game->dial(), MatchGame::DialTick);
+    QVERIFY(f.game->startButtonShown());
 }
 
 void tst_MatchGame::missingClipsSkipOnlyTheirSteps()
