@@ -115,6 +115,14 @@ double MatchGame::loadedPairCount() const
 
 // ---------------------------------------------------------------- board
 
+QString MatchGame::visibleWord(int i) const
+{
+    if (!validPlace(i))
+        return QString();
+    const Place &p = m_places.at(i);
+    return p.present && !p.coverShown ? p.text : QString();
+}
+
 void MatchGame::setBoardShown(bool shown)
 {
     m_boardShown = shown;
@@ -582,9 +590,11 @@ void MatchGame::previewFlagHandler()
         m_picture6Shown = true;
     } else if (k == 1) {
         m_picture6Shown = true;
-    } else if (k == 3) {
-        setCheck2(0);
     }
+    // Without a running clock the preview could never run out: as with no
+    // duration, the words stay uncovered and the tiles take clicks at once.
+    if (k == 3 || m_countdownStopFlag)
+        setCheck2(0);
 }
 
 void MatchGame::uncoverWords()

@@ -56,6 +56,8 @@ public:
     // --- Board
     int placeCount() const { return int(m_places.size()); }
     const Place &place(int i) const { return m_places.at(i); }
+    // The word the view may show at place i: none while it is covered or found.
+    QString visibleWord(int i) const;
     bool boardShown() const { return m_boardShown; }
     void setBoardShown(bool shown);
     void ArrangeButtons();

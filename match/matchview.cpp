@@ -363,7 +363,7 @@ void MatchView::refresh()
         cover->setGeometry(r);
         const bool tileSeen = p.present && !p.coverShown;
         // A covered word is neither drawn nor given to accessibility tools.
-        tile->setWord(tileSeen ? p.text : QString());
+        tile->setWord(m_game.visibleWord(i));
         tile->setHighlighted(p.highlighted);
         tile->setEnabled(p.enabled);
         cover->setEnabled(p.coverEnabled);

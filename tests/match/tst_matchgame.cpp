@@ -134,6 +134,7 @@ private Q_SLOTS:
     void commandStopsTheGamePlainly_data();
     void commandStopsTheGamePlainly();
     void commandAfterTheWinKeepsTheTick();
+    void uncoverWithTheClockStopped();
     void missingClipsSkipOnlyTheirSteps();
     void tokensByDuration_data();
     void tokensByDuration();
@@ -921,6 +922,24 @@ void tst_MatchGame::commandAfterTheWinKeepsTheTick()
     f.game->setCountdownStopFlag(true);
     QCOMPARE(f.game->dial(), MatchGame::DialTick);
     QVERIFY(f.game->startButtonShown());
+}
+
+// A stopped clock would never end a preview: the words are shown at once
+// and the tiles take clicks, as with no duration.
+void tst_MatchGame::uncoverWithTheClockStopped()
+{
+    Fixture f;
+    f.makeClip(QStringLiteral("30sec"), 8);
+    f.makeClip(QStringLiteral("15sec"), 4);
+    f.deal(tenPairs().mid(0, 4));
+    f.game->Image13_Click(0);
+    f.game->Label7_Click(7);
+    QCOMPARE(f.game->Check2(), 0);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(!f.game->place(i).coverShown);
+    f.click(0);
+    f.click(1);
+    QCOMPARE(f.game->CorrectL(), 1);
 }
 
 void tst_MatchGame::missingClipsSkipOnlyTheirSteps()
