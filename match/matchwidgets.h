@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QSvgRenderer;
+class QTextLayout;
 
 // The drawn controls of the match game's regions.
 namespace MatchWidgets {
@@ -75,13 +76,20 @@ public:
         QFont font;
         int flags = 0;
         QRect area;
+        // Lines set closer than the font's own line height (Arabic fonts
+        // reserve room far above and below the letters); 0 when drawn plainly.
+        qreal lineStep = 0;
     };
     TextFit fit(const QString &word) const;
+    // Where the letters of a fitted text land, inside the tile.
+    QRectF drawnRect(const TextFit &f) const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    QRectF closeLines(QTextLayout &layout, const QString &text, const QFont &font, int width, qreal step) const;
+
     bool m_highlighted = false;
 };
 

@@ -388,6 +388,9 @@ void tst_MatchView::longWordsFitTheirTile_data()
     QTest::newRow("short word") << QStringLiteral("cat") << true;
     QTest::newRow("Arabic phrase") << QStringLiteral("حمام السباحة") << true;
     QTest::newRow("phrase on two lines") << QStringLiteral("the swimming pool behind the old school") << true;
+    // Arabic fonts keep much room above and below: the lines are set closer.
+    QTest::newRow("Arabic phrase on two lines") << QStringLiteral("حمام السباحة خلف المدرسة القديمة في قريتنا") << true;
+    QTest::newRow("longer Arabic phrase on two lines") << QStringLiteral("يذهب الطلاب إلى المدرسة كل صباح باكرا مع أصدقائهم") << true;
     QTest::newRow("long phrase") << QStringLiteral("the swimming pool behind the old school in our village, near the river") << false;
     QTest::newRow("one very long word") << QStringLiteral("internationalisation").repeated(4) << false;
     QTest::newRow("one very long Arabic word") << QStringLiteral("تدويلبلامسافات").repeated(6) << false;
@@ -407,8 +410,8 @@ void tst_MatchView::longWordsFitTheirTile()
     QCOMPARE(tile->text(), QLatin1Char(' ') + word);
     const MatchWidgets::WordTile::TextFit fit = tile->fit(tile->text());
     QVERIFY(fit.text.size() <= 160);
-    const QRect need = QFontMetrics(fit.font).boundingRect(fit.area, fit.flags, fit.text);
-    QVERIFY2(need.width() <= fit.area.width() && need.height() <= fit.area.height(),
+    const QRectF need = tile->drawnRect(fit);
+    QVERIFY2(QRectF(fit.area).contains(need),
              qPrintable(QStringLiteral("%1x%2").arg(need.width()).arg(need.height())));
     QCOMPARE(fit.font.pointSizeF() == tile->font().pointSizeF(), fullSize);
     QCOMPARE(tile->font().pointSizeF(), 14.25);
