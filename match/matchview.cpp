@@ -181,6 +181,16 @@ MatchView::MatchView(QWidget *form, MatchGame &game, const Services &, Interface
         l->setFont(Fonts::sans(14, true));
         l->setAlignment(Qt::AlignCenter);
     }
+    // The wrong-tries count starts just clear of its icon and may use the
+    // room up to the right-tries count.
+    {
+        const int left = m_image3->geometry().right() + 3;
+        const int right = m_correctL->geometry().left() - 2;
+        QRect r = m_triesL->geometry();
+        r.setLeft(left);
+        r.setRight(right);
+        m_triesL->setGeometry(r);
+    }
     m_triesL->setToolTip(wrongTip);
     m_image3->setToolTip(wrongTip);
     m_correctL->setToolTip(rightTip);
@@ -412,8 +422,15 @@ void MatchView::refresh()
     setShown(m_picture6, m_game.picture6Shown());
 
     const QString tries = QString::number(m_game.TriesL());
-    if (m_triesL->text() != tries)
+    if (m_triesL->text() != tries) {
         m_triesL->setText(tries);
+        // Three digits and more are made smaller rather than run into the icon.
+        QFont f = Fonts::sans(14, true);
+        while (QFontMetrics(f).horizontalAdvance(tries) > m_triesL->width() && f.pointSizeF() > 6)
+            f.setPointSizeF(f.pointSizeF() * 0.9);
+        if (m_triesL->font() != f)
+            m_triesL->setFont(f);
+    }
     const QString correct = QString::number(m_game.CorrectL());
     if (m_correctL->text() != correct)
         m_correctL->setText(correct);

@@ -85,6 +85,7 @@ private Q_SLOTS:
     void messageLineFitsAboveTheRecordsPanel();
     void longWordsFitTheirTile_data();
     void longWordsFitTheirTile();
+    void wrongTriesCounterKeepsClearOfItsIcon();
     void idleTicksLeaveTheBoardAlone();
 };
 
@@ -422,6 +423,37 @@ void tst_MatchView::longWordsFitTheirTile()
     w.view->showFrame2(true);
     QCOMPARE(w.game->List5().size(), 1);
     QVERIFY(w.view->list5()->item(0)->text().size() <= 160);
+}
+
+// Up to three digits, the wrong-tries count never runs into its icon nor
+// into the right-tries count.
+void tst_MatchView::wrongTriesCounterKeepsClearOfItsIcon()
+{
+    Window w;
+    w.deal(tenPairs().mid(0, 4));
+    QLabel *tries = w.view->triesLabel();
+    const QRect icon = w.view->triesLabel()->parentWidget()->findChild<QWidget *>(QStringLiteral("Image3"))->geometry();
+    const QRect right = w.view->correctLabel()->geometry();
+    const auto click = [&w](int i) {
+        if (w.game->place(i).coverShown)
+            w.game->Command4_Click(i);
+        else
+            w.game->Command2_Click(i);
+    };
+    for (int k = 1; k <= 999; ++k) {
+        click(1);
+        click(2);
+        if (k != 1 && k != 9 && k != 10 && k != 99 && k != 100 && k != 888 && k != 999)
+            continue;
+        QCOMPARE(tries->text(), QString::number(k));
+        const QFontMetrics fm(tries->font());
+        QRect text(QPoint(), QSize(fm.horizontalAdvance(tries->text()), fm.height()));
+        text.moveCenter(tries->geometry().center());
+        QVERIFY2(text.left() > icon.right(), qPrintable(tries->text()));
+        QVERIFY2(text.right() < right.left() + (right.width() - QFontMetrics(w.view->correctLabel()->font()).horizontalAdvance(QStringLiteral("8"))) / 2,
+                 qPrintable(tries->text()));
+        QVERIFY(tries->font().pointSizeF() >= 9);
+    }
 }
 
 namespace {
