@@ -215,7 +215,15 @@ MatchView::MatchView(QWidget *form, MatchGame &game, const Services &, Interface
     m_frame2->setAutoFillBackground(true);
     m_image9 = new Picture(QString(), Picture::CloseSpot, m_frame2);
     m_image9->setObjectName(QStringLiteral("Image9"));
-    m_image9->setGeometry(Twips::rect(270, 225, 165, 180));
+    {
+        // The mark keeps its place and size; a finger or an unsteady hand
+        // gets a hit area of at least 24 by 24 around it.
+        const QRect mark = Twips::rect(270, 225, 165, 180);
+        QRect hit(QPoint(), mark.size().expandedTo(QSize(24, 24)));
+        hit.moveCenter(mark.center());
+        m_image9->setGeometry(hit);
+        m_image9->setMarkSize(mark.size());
+    }
     m_image9->setAccessibleName(QStringLiteral("إغلاق"));
     connect(m_image9, &QAbstractButton::clicked, this, [this] {
         hideFrame2();

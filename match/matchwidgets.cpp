@@ -87,10 +87,16 @@ void Picture::paintEvent(QPaintEvent *)
         p.fillPath(arrow, isEnabled() ? QColor(40, 130, 60) : palette().color(QPalette::Disabled, QPalette::ButtonText));
         return;
     }
+    QRectF drawn = rect();
     if (m_look == CloseSpot) {
+        // The mark keeps its small size in the middle of a larger hit area.
+        if (!m_markSize.isEmpty()) {
+            drawn = QRectF(QPointF(), QSizeF(m_markSize));
+            drawn.moveCenter(QRectF(rect()).center());
+        }
         QPen pen(palette().color(QPalette::WindowText), 1.6);
         p.setPen(pen);
-        const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
+        const QRectF r = drawn.adjusted(2, 2, -2, -2);
         p.drawLine(r.topLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomLeft());
     } else {
@@ -98,7 +104,7 @@ void Picture::paintEvent(QPaintEvent *)
     }
     if (hasFocus()) {
         p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        p.drawRect(drawn.adjusted(0.5, 0.5, -0.5, -0.5));
     }
 }
 

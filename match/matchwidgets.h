@@ -48,6 +48,9 @@ class Picture : public QAbstractButton
 public:
     enum Look { Svg, StartButton, CloseSpot };
     Picture(const QString &path, Look look, QWidget *parent);
+    // A close mark drawn this size, centred in a larger widget.
+    void setMarkSize(const QSize &size) { m_markSize = size; update(); }
+    QSize markSize() const { return m_markSize; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -55,6 +58,7 @@ protected:
 private:
     SvgPainter m_svg;
     Look m_look;
+    QSize m_markSize;
 };
 
 // The word of one place, face coloured or highlighted.

@@ -4,6 +4,7 @@
 #include "match/pairsource.h"
 #include "platform/fakes/fakeplatform.h"
 #include "platform/interfacelanguage.h"
+#include "platform/twips.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -86,6 +87,8 @@ private Q_SLOTS:
     void longWordsFitTheirTile_data();
     void longWordsFitTheirTile();
     void wrongTriesCounterKeepsClearOfItsIcon();
+    void recordsCloseMarkIsEasyToHit_data();
+    void recordsCloseMarkIsEasyToHit();
     void idleTicksLeaveTheBoardAlone();
 };
 
@@ -454,6 +457,35 @@ void tst_MatchView::wrongTriesCounterKeepsClearOfItsIcon()
                  qPrintable(tries->text()));
         QVERIFY(tries->font().pointSizeF() >= 9);
     }
+}
+
+void tst_MatchView::recordsCloseMarkIsEasyToHit_data()
+{
+    QTest::addColumn<QPoint>("offset");
+    QTest::newRow("on the mark") << QPoint(0, 0);
+    QTest::newRow("above left") << QPoint(-11, -11);
+    QTest::newRow("below right") << QPoint(11, 11);
+    QTest::newRow("above right") << QPoint(11, -11);
+}
+
+// The close mark looks as small as ever, but a press beside it still counts.
+void tst_MatchView::recordsCloseMarkIsEasyToHit()
+{
+    QFETCH(QPoint, offset);
+    Window w;
+    w.view->showFrame2(true);
+    auto *mark = static_cast<MatchWidgets::Picture *>(w.view->frame2()->findChild<QWidget *>(QStringLiteral("Image9")));
+    const QRect drawn = Twips::rect(270, 225, 165, 180);
+    QVERIFY(mark->width() >= 24 && mark->height() >= 24);
+    QCOMPARE(mark->markSize(), drawn.size());
+    QCOMPARE(mark->geometry().center(), drawn.center());
+    QVERIFY(w.view->frame2()->rect().contains(mark->geometry()));
+
+    QSignalSpy closed(w.view, &MatchView::frame2Closed);
+    const QPoint at = mark->mapFrom(w.view->frame2(), drawn.center() + offset);
+    QTest::mouseClick(mark, Qt::LeftButton, {}, at);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!w.view->frame2()->isVisible());
 }
 
 namespace {
