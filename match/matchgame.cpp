@@ -575,6 +575,15 @@ void MatchGame::previewFlagHandler()
     }
     if (!(m_boardShown && m_Check2 == 1))
         return;
+    // A board whose tiles take no clicks (reset, browser) stays covered: its
+    // words would otherwise lie face up until the next start.
+    bool playable = false;
+    for (const Place &p : m_places)
+        playable = playable || (p.present && p.coverEnabled);
+    if (!playable) {
+        setCheck2(0);
+        return;
+    }
     m_picture5Shown = false;
     m_picture6Shown = false;
     hideAllCovers();
@@ -717,6 +726,10 @@ void MatchGame::disableAllTiles()
         p.enabled = false;
         p.coverEnabled = false;
     }
+    // Words the pupil can no longer play are covered again, unless covers
+    // are not wanted at all.
+    if (m_Check3 == 0)
+        showAllCovers();
     Q_EMIT changed();
 }
 

@@ -154,6 +154,7 @@ public:
         const bool slowRunning = m_game->interval(MatchGame::SlowTimer) > 0;
         const bool dealable = m_game->canDeal();
         const int winsBefore = wins();
+        const int faceUpBefore = faceUp();
 
         apply(s, true);
 
@@ -164,6 +165,14 @@ public:
             if (auto broken = checkFreshBoard())
                 return broken;
         }
+        // Words lie face up only where the pupil can go on playing, unless
+        // covers are not wanted at all.
+        if (!playable() && m_game->Check3() == 0) {
+            if ((s.op == Op::Browser || s.op == Op::Reset) && faceUp() > 0)
+                return QStringLiteral("%1 words face up on a board that takes no clicks").arg(faceUp());
+            if (s.op == Op::Uncover && faceUp() > faceUpBefore)
+                return QStringLiteral("words uncovered on a board that takes no clicks");
+        }
         if (s.op == Op::SlowTick && slowRunning && allFoundBefore && !challengeDue && !m_won)
             return QStringLiteral("every pair was found, but the slow tick did not win");
         return checkInvariants();
@@ -173,6 +182,22 @@ public:
 
 private:
     int wins() const { return int(m_platform.sound.names().count(QStringLiteral("win.WAV"))); }
+
+    int faceUp() const
+    {
+        int n = 0;
+        for (int i = 0; i < m_game->placeCount(); ++i)
+            n += m_game->visibleWord(i).isEmpty() ? 0 : 1;
+        return n;
+    }
+
+    bool playable() const
+    {
+        for (int i = 0; i < m_game->placeCount(); ++i)
+            if (m_game->place(i).present && m_game->place(i).coverEnabled)
+                return true;
+        return false;
+    }
 
     bool allFound() const
     {

@@ -940,6 +940,20 @@ void tst_MatchGame::uncoverWithTheClockStopped()
     f.click(0);
     f.click(1);
     QCOMPARE(f.game->CorrectL(), 1);
+
+    // Opening the browser then covers the words it leaves unplayable.
+    f.game->setCountdownStopFlag(true);
+    f.game->disableAllTiles();
+    for (int i = 2; i < 4; ++i)
+        QVERIFY(f.game->place(i).coverShown && f.game->visibleWord(i).isEmpty());
+
+    // A board that takes no clicks keeps its covers.
+    f.deal(tenPairs().mid(0, 4));
+    f.game->Command5_Click();
+    f.game->Label7_Click(7);
+    QCOMPARE(f.game->Check2(), 0);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(f.game->place(i).coverShown && f.game->visibleWord(i).isEmpty());
 }
 
 void tst_MatchGame::missingClipsSkipOnlyTheirSteps()
