@@ -51,7 +51,7 @@ void Shell::relabel()
     m_switchCaption = Language::switchCaption(m_english);
     m_captions = Language::labelCaptions(m_english);
     Q_EMIT changed();
-    m_game.showMessage(0);
+    m_game.languageChanged();
 }
 
 void Shell::openBrowserForReading()

@@ -4,6 +4,7 @@
 #include "platform/filelists.h"
 #include "platform/filesystem.h"
 #include "platform/interfacelanguage.h"
+#include "platform/messageboxes.h"
 #include "platform/programfolder.h"
 #include "platform/random.h"
 #include "platform/services.h"
@@ -20,6 +21,7 @@ MatchGame::MatchGame(const Services &services, InterfaceLanguage &language, Pair
                      QObject *parent)
     : QObject(parent)
     , m_sound(services.sound)
+    , m_messages(services.messages)
     , m_programFolder(services.programFolder)
     , m_random(services.random)
     , m_language(language)
@@ -112,6 +114,14 @@ double MatchGame::loadedPairCount() const
 }
 
 // ---------------------------------------------------------------- board
+
+QString MatchGame::visibleWord(int i) const
+{
+    if (!validPlace(i))
+        return QString();
+    const Place &p = m_places.at(i);
+    return p.present && !p.coverShown ? p.text : QString();
+}
 
 void MatchGame::setBoardShown(bool shown)
 {
@@ -209,17 +219,37 @@ bool MatchGame::canDeal() const
     return halves >= pairsFor(loaded);
 }
 
+int MatchGame::pairsNeeded() const
+{
+    const double loaded = loadedPairCount();
+    return loaded > 2 ? int(pairsFor(loaded)) : 3;
+}
+
 void MatchGame::Command14_Click()
 {
-    // A list too short to deal leaves the game exactly as it was.
-    if (!canDeal())
+    // A list too short to deal leaves the game exactly as it was, and says
+    // how many pairs it would need.
+    if (!canDeal()) {
+        if (m_messages) {
+            const QString needed = QString::number(pairsNeeded());
+            m_messages->show(m_language.isEnglish()
+                                 ? QStringLiteral("This list is too short: a game needs at least %1 pairs.").arg(needed)
+                                 : QStringLiteral("هذه القائمة قصيرة: تحتاج اللعبة إلى %1 من الأزواج على الأقل").arg(needed),
+                             QString(), MessageBoxes::OkOnly);
+        }
         return;
+    }
+    ++m_try;
     Q_EMIT started();
     showMessage(MessageLine::Play);
     m_ListCha.clear();
     m_wrongTries = 0;
     m_Choice1.clear();
     m_Choice2.clear();
+    // A wrong pair of the old board must not be put back on the new one.
+    m_wrongPairShown = false;
+    m_restorePending = false;
+    m_TimeL = 6;
     Scramble();
     m_boardShown = true;
     m_uncoverLabelShown = true;
@@ -265,7 +295,8 @@ void MatchGame::Scramble()
     }
     m_List1.clear();
     m_List2.clear();
-    for (const QString &item : m_pairs.pairLines()) {
+    m_dealtLines = m_pairs.pairLines();
+    for (const QString &item : m_dealtLines) {
         const int star = int(item.lastIndexOf(QLatin1Char('*')));
         if (star < 0)
             continue;
@@ -352,12 +383,17 @@ void MatchGame::tileClick(int i)
     }
 
     if (m_Choice1.isEmpty()) {
+        const quint64 mine = ++m_try;
         m_firstIndex = qint16(i);
         m_Choice1 = m_places[i].text;
         m_places[i].highlighted = true;
         m_places[i].coverShown = false;
         m_restorePending = false;
         turn();
+        // A click queued behind the flip sound may already have ended this
+        // try (or a start dealt a new board): its timers are not ours to undo.
+        if (m_try != mine)
+            return;
         setInterval(SlowTimer, 0);
         m_TimeL = 5;
         return;
@@ -366,6 +402,7 @@ void MatchGame::tileClick(int i)
     m_secondIndex = qint16(i);
     if (i == m_firstIndex)
         return;
+    const quint64 mine = ++m_try;
 
     m_places[i].coverShown = false;
     m_Choice2 = m_places[i].text;
@@ -403,6 +440,8 @@ void MatchGame::tileClick(int i)
     m_wrongPairShown = true;
     m_restorePending = true;
     turn();
+    if (m_try != mine)
+        return;
     setInterval(SlowTimer, 1000);
     m_TimeL = 5;
     setInterval(FastTimer, 100);
@@ -536,6 +575,15 @@ void MatchGame::previewFlagHandler()
     }
     if (!(m_boardShown && m_Check2 == 1))
         return;
+    // A board whose tiles take no clicks (reset, browser) stays covered: its
+    // words would otherwise lie face up until the next start.
+    bool playable = false;
+    for (const Place &p : m_places)
+        playable = playable || (p.present && p.coverEnabled);
+    if (!playable) {
+        setCheck2(0);
+        return;
+    }
     m_picture5Shown = false;
     m_picture6Shown = false;
     hideAllCovers();
@@ -551,9 +599,11 @@ void MatchGame::previewFlagHandler()
         m_picture6Shown = true;
     } else if (k == 1) {
         m_picture6Shown = true;
-    } else if (k == 3) {
-        setCheck2(0);
     }
+    // Without a running clock the preview could never run out: as with no
+    // duration, the words stay uncovered and the tiles take clicks at once.
+    if (k == 3 || m_countdownStopFlag)
+        setCheck2(0);
 }
 
 void MatchGame::uncoverWords()
@@ -638,6 +688,36 @@ void MatchGame::Picture6_Click()
 void MatchGame::setCountdownStopFlag(bool stopped)
 {
     m_countdownStopFlag = stopped;
+    if (!stopped)
+        return;
+    // A command that stops the clock (a panel, the browser, the editor, the
+    // reset) leaves a plainly stopped game, never a frozen one.
+    stoppedByCommand();
+    Q_EMIT changed();
+}
+
+void MatchGame::stoppedByCommand()
+{
+    bool anyPresent = false;
+    for (const Place &p : m_places)
+        anyPresent = anyPresent || p.present;
+    // A won game keeps its tick; anything else shows the stopped dial.
+    if (!(m_dial == DialTick && !anyPresent))
+        m_dial = DialStop;
+    m_stopClockShown = false;
+    if (m_Check2 == 1) {
+        // The frozen countdown would never end the preview: it ends now and
+        // the words are covered again.
+        setCheck2(0);
+        m_picture5Shown = false;
+        m_picture6Shown = false;
+        m_longClip = true;
+        if (m_Check3 == 0)
+            showAllCovers();
+        showMessage(MessageLine::Play);
+    }
+    if (m_pairsDealt != 0 && canDeal())
+        m_startButtonShown = true;
 }
 
 void MatchGame::disableAllTiles()
@@ -646,6 +726,10 @@ void MatchGame::disableAllTiles()
         p.enabled = false;
         p.coverEnabled = false;
     }
+    // Words the pupil can no longer play are covered again, unless covers
+    // are not wanted at all.
+    if (m_Check3 == 0)
+        showAllCovers();
     Q_EMIT changed();
 }
 
@@ -721,6 +805,7 @@ void MatchGame::Command5_Click()
     // count the right tries below zero and refill a board nobody plays.
     m_ListCha.clear();
     m_countdownStopFlag = true;
+    stoppedByCommand();
     disableAllTiles();
 }
 
@@ -739,7 +824,15 @@ void MatchGame::showMessage(int messageNumber)
 
 void MatchGame::infoSender()
 {
-    m_info.infoSender(m_language.isEnglish(),
-                      {int(m_List1.size()), double(m_CorrectL), double(m_TriesL)});
+    // The rating belongs to the game dealt from the list now open; the first
+    // start after another list was loaded has nothing to rate.
+    const double dealt = m_pairs.pairLines() == m_dealtLines ? m_pairsDealt : 0;
+    m_info.infoSender(m_language.isEnglish(), {dealt, double(m_CorrectL), double(m_TriesL)});
+    Q_EMIT changed();
+}
+
+void MatchGame::languageChanged()
+{
+    m_info.retranslate(m_language.isEnglish());
     Q_EMIT changed();
 }

@@ -10,6 +10,7 @@
 
 class FileList;
 class InterfaceLanguage;
+class MessageBoxes;
 class PairSource;
 class ProgramFolder;
 class RandomSource;
@@ -55,6 +56,8 @@ public:
     // --- Board
     int placeCount() const { return int(m_places.size()); }
     const Place &place(int i) const { return m_places.at(i); }
+    // The word the view may show at place i: none while it is covered or found.
+    QString visibleWord(int i) const;
     bool boardShown() const { return m_boardShown; }
     void setBoardShown(bool shown);
     void ArrangeButtons();
@@ -62,6 +65,8 @@ public:
     // --- Starting and dealing
     // False when the list cannot be dealt; the start button then does nothing.
     bool canDeal() const;
+    // Pairs the open list needs for a game (told when it has too few).
+    int pairsNeeded() const;
     void Command14_Click();
     void Scramble();
     bool startButtonShown() const { return m_startButtonShown; }
@@ -92,6 +97,8 @@ public:
     void Picture5_Click();
     void Picture6_Click();
     void showBackIcon();
+    // Stopping also ends a running preview (covers back), shows the stopped
+    // dial and offers the start button: no panel leaves a frozen game.
     void setCountdownStopFlag(bool stopped);
     void disableAllTiles();
     void setCoverPicture(int picture);
@@ -105,6 +112,9 @@ public:
     // Sets the message number and runs the message routine.
     void showMessage(int messageNumber);
     void infoSender();
+    // The interface language changed: the message on the line shows again
+    // in the new language.
+    void languageChanged();
     QString infoText() const { return m_info.text(); }
 
     // --- Game state, under the names the game uses
@@ -174,16 +184,21 @@ private:
     bool validPlace(int i) const { return i >= 0 && i < m_places.size(); }
     int durationIndex() const;
     void endPreview();
+    void stoppedByCommand();
     void challengeReturn();
     static bool firstWordIsArabic(const QString &word);
 
     SoundPlayer *m_sound;
+    MessageBoxes *m_messages;
     ProgramFolder *m_programFolder;
     RandomSource *m_random;
     InterfaceLanguage &m_language;
     PairSource &m_pairs;
     FileList *m_clipList;
     std::function<void()> m_pump;
+    // Counts tries begun and ended (and starts), so that a choice resumed
+    // after the flip sound can tell whether a queued click ended it.
+    quint64 m_try = 0;
 
     QList<Place> m_places;
     bool m_boardShown = false;
@@ -191,6 +206,8 @@ private:
 
     double m_pairsDealt = 0;
     QStringList m_List1, m_List2, m_List3;
+    // The list as it was at the last deal: a game of another list is not rated.
+    QStringList m_dealtLines;
     qint16 m_firstIndex = 0;
     qint16 m_secondIndex = 0;
     QString m_Choice1, m_Choice2;

@@ -181,6 +181,16 @@ MatchView::MatchView(QWidget *form, MatchGame &game, const Services &, Interface
         l->setFont(Fonts::sans(14, true));
         l->setAlignment(Qt::AlignCenter);
     }
+    // The wrong-tries count starts just clear of its icon and may use the
+    // room up to the right-tries count.
+    {
+        const int left = m_image3->geometry().right() + 3;
+        const int right = m_correctL->geometry().left() - 2;
+        QRect r = m_triesL->geometry();
+        r.setLeft(left);
+        r.setRight(right);
+        m_triesL->setGeometry(r);
+    }
     m_triesL->setToolTip(wrongTip);
     m_image3->setToolTip(wrongTip);
     m_correctL->setToolTip(rightTip);
@@ -205,7 +215,15 @@ MatchView::MatchView(QWidget *form, MatchGame &game, const Services &, Interface
     m_frame2->setAutoFillBackground(true);
     m_image9 = new Picture(QString(), Picture::CloseSpot, m_frame2);
     m_image9->setObjectName(QStringLiteral("Image9"));
-    m_image9->setGeometry(Twips::rect(270, 225, 165, 180));
+    {
+        // The mark keeps its place and size; a finger or an unsteady hand
+        // gets a hit area of at least 24 by 24 around it.
+        const QRect mark = Twips::rect(270, 225, 165, 180);
+        QRect hit(QPoint(), mark.size().expandedTo(QSize(24, 24)));
+        hit.moveCenter(mark.center());
+        m_image9->setGeometry(hit);
+        m_image9->setMarkSize(mark.size());
+    }
     m_image9->setAccessibleName(QStringLiteral("إغلاق"));
     connect(m_image9, &QAbstractButton::clicked, this, [this] {
         hideFrame2();
@@ -313,7 +331,7 @@ void MatchView::setCoverPicture(int index)
 
 void MatchView::languageChanged()
 {
-    m_game.showMessage(0);
+    m_game.languageChanged();
 }
 
 QWidget *MatchView::board() const { return m_board; }
@@ -363,7 +381,7 @@ void MatchView::refresh()
         cover->setGeometry(r);
         const bool tileSeen = p.present && !p.coverShown;
         // A covered word is neither drawn nor given to accessibility tools.
-        tile->setWord(tileSeen ? p.text : QString());
+        tile->setWord(m_game.visibleWord(i));
         tile->setHighlighted(p.highlighted);
         tile->setEnabled(p.enabled);
         cover->setEnabled(p.coverEnabled);
@@ -412,8 +430,15 @@ void MatchView::refresh()
     setShown(m_picture6, m_game.picture6Shown());
 
     const QString tries = QString::number(m_game.TriesL());
-    if (m_triesL->text() != tries)
+    if (m_triesL->text() != tries) {
         m_triesL->setText(tries);
+        // Three digits and more are made smaller rather than run into the icon.
+        QFont f = Fonts::sans(14, true);
+        while (QFontMetrics(f).horizontalAdvance(tries) > m_triesL->width() && f.pointSizeF() > 6)
+            f.setPointSizeF(f.pointSizeF() * 0.9);
+        if (m_triesL->font() != f)
+            m_triesL->setFont(f);
+    }
     const QString correct = QString::number(m_game.CorrectL());
     if (m_correctL->text() != correct)
         m_correctL->setText(correct);

@@ -3,11 +3,16 @@
 #include "platform/fonts.h"
 
 #include <QKeyEvent>
+
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
 #include <QSvgRenderer>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 
 namespace MatchWidgets {
 
@@ -82,10 +87,16 @@ void Picture::paintEvent(QPaintEvent *)
         p.fillPath(arrow, isEnabled() ? QColor(40, 130, 60) : palette().color(QPalette::Disabled, QPalette::ButtonText));
         return;
     }
+    QRectF drawn = rect();
     if (m_look == CloseSpot) {
+        // The mark keeps its small size in the middle of a larger hit area.
+        if (!m_markSize.isEmpty()) {
+            drawn = QRectF(QPointF(), QSizeF(m_markSize));
+            drawn.moveCenter(QRectF(rect()).center());
+        }
         QPen pen(palette().color(QPalette::WindowText), 1.6);
         p.setPen(pen);
-        const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
+        const QRectF r = drawn.adjusted(2, 2, -2, -2);
         p.drawLine(r.topLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomLeft());
     } else {
@@ -93,7 +104,7 @@ void Picture::paintEvent(QPaintEvent *)
     }
     if (hasFocus()) {
         p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        p.drawRect(drawn.adjusted(0.5, 0.5, -0.5, -0.5));
     }
 }
 
@@ -137,9 +148,65 @@ void WordTile::paintEvent(QPaintEvent *)
     }
 
     const TextFit f = fit(text());
-    p.setFont(f.font);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    if (f.lineStep > 0) {
+        QTextLayout layout;
+        const QRectF ink = closeLines(layout, f.text, f.font, f.area.width(), f.lineStep);
+        const QRectF at = drawnRect(f);
+        layout.draw(&p, at.topLeft() - ink.topLeft());
+        return;
+    }
+    p.setFont(f.font);
     p.drawText(f.area, f.flags, f.text);
+}
+
+// The letters themselves, without the room a font keeps above and below.
+static QRectF inkOf(const QList<QGlyphRun> &runs)
+{
+    QRectF ink;
+    for (const QGlyphRun &run : runs) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> at = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < at.size(); ++i) {
+            const QRectF box = font.boundingRect(glyphs.at(i));
+            if (!box.isEmpty())
+                ink = ink.united(box.translated(at.at(i)));
+        }
+    }
+    return ink;
+}
+
+// Lays `text` out in lines `width` wide, each line `step` below the last
+// (the font's own height when step is 0); gives the ink of all the letters.
+QRectF WordTile::closeLines(QTextLayout &layout, const QString &text, const QFont &font, int width, qreal step) const
+{
+    layout.setText(text);
+    layout.setFont(font);
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += step > 0 ? step : line.height();
+    }
+    layout.endLayout();
+    return inkOf(layout.glyphRuns());
+}
+
+QRectF WordTile::drawnRect(const TextFit &f) const
+{
+    if (f.lineStep <= 0)
+        return QFontMetrics(f.font).boundingRect(f.area, f.flags, f.text);
+    QTextLayout layout;
+    const QRectF ink = closeLines(layout, f.text, f.font, f.area.width(), f.lineStep);
+    QRectF at(QPointF(), ink.size());
+    at.moveCenter(QRectF(f.area).center());
+    return at;
 }
 
 WordTile::TextFit WordTile::fit(const QString &word) const
@@ -164,9 +231,37 @@ WordTile::TextFit WordTile::fit(const QString &word) const
         const QRect need = QFontMetrics(r.font).boundingRect(r.area, r.flags, r.text);
         return need.width() <= r.area.width() && need.height() <= r.area.height();
     };
+    // Arabic fonts keep room for marks far above and below the letters, so
+    // two lines of Arabic seldom fit at their own line height: they are set
+    // closer, just clear of each other, before the text is made smaller.
+    const auto fitsClose = [&] {
+        QTextLayout layout;
+        const QRectF loose = closeLines(layout, r.text, r.font, r.area.width(), 0);
+        if (layout.lineCount() < 2 || loose.width() > r.area.width())
+            return false;
+        qreal step = 0;
+        for (int i = 0; i + 1 < layout.lineCount(); ++i) {
+            const QTextLine a = layout.lineAt(i);
+            const QTextLine b = layout.lineAt(i + 1);
+            const QRectF inkA = inkOf(layout.glyphRuns(a.textStart(), a.textLength()));
+            const QRectF inkB = inkOf(layout.glyphRuns(b.textStart(), b.textLength()));
+            // Bottom of one line's letters to the top of the next's, measured
+            // from each line's own top.
+            step = std::max(step, (inkA.bottom() - a.y()) - (inkB.top() - b.y()) + 3);
+        }
+        step = std::min(step, layout.lineAt(0).height());
+        QTextLayout close;
+        const QRectF ink = closeLines(close, r.text, r.font, r.area.width(), step);
+        if (ink.height() > r.area.height() || ink.width() > r.area.width())
+            return false;
+        r.lineStep = step;
+        return true;
+    };
     const double smallest = 6;
-    while (!fits() && r.font.pointSizeF() * 0.9 >= smallest)
+    while (!fits() && !fitsClose() && r.font.pointSizeF() * 0.9 >= smallest)
         r.font.setPointSizeF(r.font.pointSizeF() * 0.9);
+    if (r.lineStep > 0)
+        return r;
     if (!fits())
         r.flags = Qt::AlignCenter | Qt::TextWrapAnywhere;
     return r;

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QSvgRenderer;
+class QTextLayout;
 
 // The drawn controls of the match game's regions.
 namespace MatchWidgets {
@@ -47,6 +48,9 @@ class Picture : public QAbstractButton
 public:
     enum Look { Svg, StartButton, CloseSpot };
     Picture(const QString &path, Look look, QWidget *parent);
+    // A close mark drawn this size, centred in a larger widget.
+    void setMarkSize(const QSize &size) { m_markSize = size; update(); }
+    QSize markSize() const { return m_markSize; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -54,6 +58,7 @@ protected:
 private:
     SvgPainter m_svg;
     Look m_look;
+    QSize m_markSize;
 };
 
 // The word of one place, face coloured or highlighted.
@@ -75,13 +80,20 @@ public:
         QFont font;
         int flags = 0;
         QRect area;
+        // Lines set closer than the font's own line height (Arabic fonts
+        // reserve room far above and below the letters); 0 when drawn plainly.
+        qreal lineStep = 0;
     };
     TextFit fit(const QString &word) const;
+    // Where the letters of a fitted text land, inside the tile.
+    QRectF drawnRect(const TextFit &f) const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    QRectF closeLines(QTextLayout &layout, const QString &text, const QFont &font, int width, qreal step) const;
+
     bool m_highlighted = false;
 };
 

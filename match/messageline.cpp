@@ -22,14 +22,12 @@ QString MessageLine::textOf(int index)
 
 void MessageLine::infoSender(bool english, const Counters &counters)
 {
-    if (counters.listEntries != 0) {
-        const int n = counters.listEntries - 1;
-        const double c = counters.right;
-        const double t = counters.wrong;
-        if (t >= n)
-            return;
-        const double a = t + std::max<double>(n, c);
-        const double b = std::min<double>(n, c);
+    const double n = counters.dealt;
+    const double c = counters.right;
+    const double t = counters.wrong;
+    if (n > 0 && t < n) {
+        const double a = t + std::max(n, c);
+        const double b = std::min(n, c);
         const double x = 100.0 * b / a;
         // Later bands win where they overlap: 90 < X < 91 is Very Good.
         if (x > 90)
@@ -40,7 +38,21 @@ void MessageLine::infoSender(bool english, const Counters &counters)
             messageNumber = Good;
     }
     messageNumber = 2 * messageNumber + (english ? 1 : 0);
-    const QString shown = textOf(int(messageNumber));
-    if (!shown.isNull())
-        m_text = shown;
+    show(int(messageNumber));
+}
+
+void MessageLine::retranslate(bool english)
+{
+    const int message = m_shown < 0 ? Greeting : m_shown / 2;
+    messageNumber = float(2 * message + (english ? 1 : 0));
+    show(int(messageNumber));
+}
+
+void MessageLine::show(int index)
+{
+    const QString shown = textOf(index);
+    if (shown.isNull())
+        return;
+    m_text = shown;
+    m_shown = index;
 }

@@ -9,18 +9,22 @@ class MessageLine
 public:
     enum Message { Greeting = 0, Play = 1, Think = 2, Good = 3, VeryGood = 4, Excellent = 5 };
 
-    // What the rating looks at: the number of right halves dealt from the
-    // list (0 before the first deal) and the two counters as shown.
+    // What the rating looks at: the pairs dealt in the game being rated
+    // (0 when there is none) and the two counters as shown.
     struct Counters
     {
-        int listEntries = 0;
+        double dealt = 0;
         double right = 0;
         double wrong = 0;
     };
 
     // Shows message `messageNumber` in the interface language, unless the
-    // rating replaces it or (too many wrong tries) leaves the line as it was.
+    // rating replaces it. A game with as many wrong tries as pairs earns no
+    // rating: the caller's message shows.
     void infoSender(bool english, const Counters &counters);
+    // Shows the message on the line again in the other language; the
+    // greeting when nothing has been shown yet.
+    void retranslate(bool english);
 
     // Set by callers (0 to 5) before infoSender; doubled (plus one in
     // English) by it once it shows a text.
@@ -30,5 +34,9 @@ public:
     static QString textOf(int index);
 
 private:
+    void show(int index);
+
     QString m_text;
+    int m_shown = -1; // index of the text on the line
+
 };

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void disabledWindowTakesNoCommand_data();
     void disabledWindowTakesNoCommand();
     void coverPictures();
+    void panelsLeaveNoFrozenPreview();
     void dragging_data();
     void dragging();
 };
@@ -84,6 +85,15 @@ void tst_Shell::languageSwitch()
     f.shell.lang_Click();
     QCOMPARE(f.shell.switchCaption(), QStringLiteral(" En "));
     QCOMPARE(f.shell.labelCaptions().at(9), QStringLiteral("تحدي"));
+
+    // During a game the line keeps its message, in the new language.
+    f.pairs.lines = QStringList{QStringLiteral("a * ب"), QStringLiteral("c * د"), QStringLiteral("e * ف"),
+                                QStringLiteral("g * ح")};
+    f.pairs.count = 4;
+    f.game.Command14_Click();
+    QCOMPARE(f.game.infoText(), QStringLiteral("اكتشف الثنائية"));
+    f.shell.lang_Click();
+    QCOMPARE(f.game.infoText(), QStringLiteral("Zoze Rez Izezezize"));
 }
 
 void tst_Shell::commands_data()
@@ -197,6 +207,31 @@ void tst_Shell::disabledWindowTakesNoCommand()
     f.shell.setWindowEnabled(true);
     f.shell.Label7_Click(5);
     QVERIFY(f.shell.optionsShown());
+}
+
+void tst_Shell::panelsLeaveNoFrozenPreview()
+{
+    Fixture f;
+    f.shell.startUp();
+    f.pairs.lines = QStringList{QStringLiteral("a * ب"), QStringLiteral("c * د"), QStringLiteral("e * ف"),
+                                QStringLiteral("g * ح")};
+    f.pairs.count = 4;
+    f.game.Command14_Click();
+    f.game.setStartButtonShown(false);
+
+    // Options during the preview, then closed: the covers are back and the
+    // game takes clicks, with the clock plainly stopped.
+    f.shell.Label7_Click(7);
+    QCOMPARE(f.game.Check2(), 1);
+    f.shell.Command18_Click();
+    f.shell.Command16_Click();
+    QCOMPARE(f.game.Check2(), 0);
+    QCOMPARE(f.game.dial(), MatchGame::DialStop);
+    QVERIFY(f.game.startButtonShown());
+    for (int i = 0; i < f.game.placeCount(); ++i)
+        QVERIFY(f.game.place(i).coverShown);
+    f.game.Command4_Click(0);
+    QVERIFY(!f.game.Choice1().isEmpty());
 }
 
 void tst_Shell::coverPictures()

@@ -19,9 +19,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
 
@@ -83,6 +85,7 @@ class tst_TypicalUse : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void learnerOpensAndWins();
+    void queuedClicksFinishTheBoard();
     void teacherWritesAndSaves();
 };
 
@@ -149,6 +152,55 @@ void tst_TypicalUse::learnerOpensAndWins()
     QVERIFY(view.frame2()->isVisible());
     QVERIFY(view.list4()->isVisible());
     QCOMPARE(view.list4()->item(0)->text(), QStringLiteral("English - ") + rating);
+}
+
+// A quick pupil on a slow computer: the second click of the last pair is
+// already queued when the first one's flip sound lets pending events run.
+void tst_TypicalUse::queuedClicksFinishTheBoard()
+{
+    FakePlatform platform;
+    platform.random.fallback = 0.37;
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    PairList list;
+    list.header = {QStringLiteral("Fruit words"), QStringLiteral("Fruit"), QStringLiteral("2014")};
+    list.duration = 1;
+    list.pairs = fruitPairs;
+    list.loadedPairCount = 4;
+    form.document().setData(list);
+
+    MatchView &view = form.matchView();
+    MatchGame &game = form.game();
+    game.Command14_Click();
+    QCOMPARE(game.placeCount(), 4);
+    for (int round = 0; round < 2; ++round) {
+        int first = 0;
+        while (!game.place(first).present)
+            ++first;
+        const int second = partnerOf(game, fruitPairs, first);
+        QVERIFY(second >= 0);
+        QWidget *target = visibleAt(view, second);
+        const QPoint at = target->rect().center();
+        QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, target->mapToGlobal(at),
+                                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, target->mapToGlobal(at),
+                                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        QTest::mouseClick(visibleAt(view, first), Qt::LeftButton);
+        QVERIFY(!game.place(first).present && !game.place(second).present);
+    }
+    QCOMPARE(view.correctLabel()->text(), QStringLiteral("2"));
+
+    // The slow timer still runs, and its next tick ends the game.
+    QVERIFY(view.timer(MatchGame::SlowTimer)->isActive());
+    game.Timer2_Timer();
+    QCOMPARE(game.dial(), MatchGame::DialTick);
+    QVERIFY(platform.sound.names().contains(QStringLiteral("win.WAV")));
+    const QString rating = view.infoLabel()->text();
+    QVERIFY(QStringList({QStringLiteral("جيد"), QStringLiteral("جيد جدا"), QStringLiteral("ممتاز")}).contains(rating));
+    QCOMPARE(game.List4(), QStringList{QStringLiteral("Fruit - ") + rating});
+    QVERIFY(view.startButton()->isVisible());
 }
 
 void tst_TypicalUse::teacherWritesAndSaves()

@@ -131,6 +131,10 @@ private Q_SLOTS:
     void countdownRunsDownTheClip_data();
     void countdownRunsDownTheClip();
     void stopFlagFreezesTheCountdown();
+    void commandStopsTheGamePlainly_data();
+    void commandStopsTheGamePlainly();
+    void commandAfterTheWinKeepsTheTick();
+    void uncoverWithTheClockStopped();
     void missingClipsSkipOnlyTheirSteps();
     void tokensByDuration_data();
     void tokensByDuration();
@@ -149,6 +153,8 @@ private Q_SLOTS:
     void resetForgetsFoundPairs();
     void win_data();
     void win();
+    void startAfterAnotherListIsNotRated();
+    void languageChangeKeepsTheMessage();
     void resetDisablesTheBoard();
 };
 
@@ -308,24 +314,40 @@ void tst_MatchGame::shortListDoesNotDeal_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<double>("loaded");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("2 pairs loaded") << tenPairs().mid(0, 2) << 2.0;
-    QTest::newRow("no pairs loaded") << QStringList() << 0.0;
-    QTest::newRow("pairs deleted since loading") << tenPairs().mid(0, 5) << 10.0;
-    QTest::newRow("items without stars") << (tenPairs().mid(0, 1) << QStringLiteral("x") << QStringLiteral("y") << QStringLiteral("z")) << 4.0;
+    const QString three = QStringLiteral("هذه القائمة قصيرة: تحتاج اللعبة إلى 3 من الأزواج على الأقل");
+    QTest::newRow("2 pairs loaded") << tenPairs().mid(0, 2) << 2.0 << false << three;
+    QTest::newRow("no pairs loaded") << QStringList() << 0.0 << false << three;
+    QTest::newRow("no pairs, English") << QStringList() << 0.0 << true
+                                       << QStringLiteral("This list is too short: a game needs at least 3 pairs.");
+    QTest::newRow("pairs deleted since loading") << tenPairs().mid(0, 5) << 10.0 << true
+                                                 << QStringLiteral("This list is too short: a game needs at least 8 pairs.");
+    QTest::newRow("items without stars") << (tenPairs().mid(0, 1) << QStringLiteral("x") << QStringLiteral("y") << QStringLiteral("z")) << 4.0
+                                         << false << QStringLiteral("هذه القائمة قصيرة: تحتاج اللعبة إلى 2 من الأزواج على الأقل");
 }
 
 void tst_MatchGame::shortListDoesNotDeal()
 {
     QFETCH(QStringList, lines);
     QFETCH(double, loaded);
+    QFETCH(bool, english);
+    QFETCH(QString, message);
 
     Fixture f;
+    f.language.english = english;
     f.pairs.lines = lines;
     f.pairs.count = loaded;
     QSignalSpy intervals(f.game.get(), &MatchGame::intervalSet);
     QVERIFY(!f.game->canDeal());
     f.game->Command14_Click();
+    // The teacher is told how many pairs a game needs, in an OK box with
+    // the program's own title.
+    QCOMPARE(f.platform.messages.calls.size(), 1);
+    QCOMPARE(f.platform.messages.calls.at(0).text, message);
+    QCOMPARE(f.platform.messages.calls.at(0).title, QString());
+    QCOMPARE(f.platform.messages.calls.at(0).buttonSet, int(MessageBoxes::OkOnly));
     QVERIFY(!f.game->boardShown());
     QCOMPARE(f.game->placeCount(), 1);
     QCOMPARE(f.game->pairsDealt(), 0.0);
@@ -338,8 +360,10 @@ void tst_MatchGame::shortListDoesNotDeal()
     f.pairs.lines = lines;
     f.pairs.count = loaded;
     f.game->Command14_Click();
+    QCOMPARE(f.platform.messages.calls.size(), 2);
     QCOMPARE(f.game->placeCount(), 16);
     QCOMPARE(f.game->place(5).text, word);
+    QVERIFY(f.game->boardShown());
 }
 
 // ---------------------------------------------------------------- matching
@@ -615,24 +639,26 @@ void tst_MatchGame::startWhileAWrongPairIsShown()
     f.click(1);
     f.click(2);
     QVERIFY(f.game->wrongPairShown());
+    // "Do not Cover Words" ticked: a put-back by click would uncover places.
+    f.game->Check3_Click();
 
     f.deal(tenPairs().mid(0, 4), -1, 1);
-    // A fresh board at once, the wrong pair was not put back first.
+    // A fresh board at once; the old wrong pair is forgotten with the old board.
     QCOMPARE(f.game->place(0).text, QStringLiteral(" كلب"));
     QVERIFY(f.game->Choice1().isEmpty() && f.game->Choice2().isEmpty());
     QCOMPARE(f.game->TriesL(), 0);
     QCOMPARE(f.game->wrongTries(), 0.0f);
     for (int i = 0; i < 4; ++i)
         QVERIFY(f.game->place(i).coverShown && !f.game->place(i).highlighted);
-    QVERIFY(f.game->wrongPairShown());
-    QVERIFY(f.game->restorePending());
-
-    // The first click covers nothing it should not, and starts a new try.
-    f.click(3);
     QVERIFY(!f.game->wrongPairShown());
+    QVERIFY(!f.game->restorePending());
+    QCOMPARE(f.game->TimeL(), 6);
+
+    // The first click uncovers its own place and no other.
+    f.click(3);
     QCOMPARE(f.game->Choice1(), QStringLiteral("sun "));
     for (int i : {0, 1, 2})
-        QVERIFY(f.game->place(i).coverShown);
+        QVERIFY2(f.game->place(i).coverShown, qPrintable(QString::number(i)));
 }
 
 void tst_MatchGame::clickQueuedDuringTheFlipSound()
@@ -650,14 +676,51 @@ void tst_MatchGame::clickQueuedDuringTheFlipSound()
         }
     });
     f.click(1);
-    // The queued click made the right pair; the outer choice then finished.
+    // The queued click made the right pair and ended the try; the outer
+    // choice leaves the slow timer running as the right pair left it.
     QCOMPARE(choiceSeen, QStringLiteral("cat "));
     QCOMPARE(f.game->CorrectL(), 1);
     QVERIFY(!f.game->place(0).present && !f.game->place(1).present);
-    QCOMPARE(f.game->interval(MatchGame::SlowTimer), 0);
-    QCOMPARE(f.game->TimeL(), 5);
+    QCOMPARE(f.game->interval(MatchGame::SlowTimer), 1000);
     QCOMPARE(f.platform.sound.names(),
              (QStringList{QStringLiteral("Right.WAV"), QStringLiteral("Flip.WAV")}));
+    // The last pair found the same way: the next slow tick wins.
+    pumped = 0;
+    f.game->setEventPump([&] {
+        if (pumped++ == 0)
+            f.click(3);
+    });
+    f.click(2);
+    QCOMPARE(f.game->CorrectL(), 2);
+    QVERIFY(f.game->interval(MatchGame::SlowTimer) > 0);
+    f.game->Timer2_Timer();
+    QCOMPARE(f.game->dial(), MatchGame::DialTick);
+    QCOMPARE(f.platform.sound.names().last(), QStringLiteral("win.WAV"));
+    QVERIFY(f.game->startButtonShown());
+
+    // A queued click that makes a wrong pair: the pair is shown for five
+    // slow ticks and then put back, not left highlighted.
+    Fixture w;
+    w.makeClip(QStringLiteral("30sec"), 10);
+    w.deal(tenPairs().mid(0, 4));
+    pumped = 0;
+    w.game->setEventPump([&] {
+        if (pumped++ == 0)
+            w.click(2);
+    });
+    w.click(1);
+    w.game->setEventPump({});
+    QCOMPARE(w.game->TriesL(), 1);
+    QVERIFY(w.game->restorePending());
+    QCOMPARE(w.game->interval(MatchGame::SlowTimer), 1000);
+    QCOMPARE(w.game->interval(MatchGame::FastTimer), 100);
+    QCOMPARE(w.game->TimeL(), 5);
+    for (int t = 0; t < 5; ++t)
+        w.game->Timer2_Timer();
+    w.game->Timer1_Timer();
+    QVERIFY(!w.game->restorePending() && !w.game->wrongPairShown());
+    w.game->Timer2_Timer();
+    QVERIFY(!w.game->place(1).highlighted && !w.game->place(2).highlighted);
 
     // A cover clicked while a wrong pair is being shown puts that pair back
     // and starts the next try; the outer wrong pair then only finishes.
@@ -770,6 +833,127 @@ void tst_MatchGame::stopFlagFreezesTheCountdown()
     f.game->Timer3_Timer();
     QCOMPARE(f.game->countdownRemaining(), 3.0f);
     QCOMPARE(f.game->dialFramePath(), f.game->clipFrames().at(3));
+}
+
+void tst_MatchGame::commandStopsTheGamePlainly_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<bool>("noCover");
+
+    for (const char *command : {"panel", "browser", "reset"}) {
+        QTest::addRow("%s during the countdown", command) << QString::fromLatin1(command) << false << false;
+        QTest::addRow("%s during the preview", command) << QString::fromLatin1(command) << true << false;
+    }
+    QTest::newRow("panel during the preview, no covers") << QStringLiteral("panel") << true << true;
+}
+
+// A panel, the browser or the reset stops the clock; what is left is a game
+// that goes on untimed or a plainly stopped one, never a frozen preview.
+void tst_MatchGame::commandStopsTheGamePlainly()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, preview);
+    QFETCH(bool, noCover);
+
+    Fixture f;
+    f.language.english = true;
+    f.makeClip(QStringLiteral("30sec"), 20);
+    f.makeClip(QStringLiteral("15sec"), 15);
+    f.deal(tenPairs().mid(0, 4), -1, 0, 0);
+    f.game->setStartButtonShown(false);
+    if (noCover)
+        f.game->Check3_Click();
+    if (preview)
+        f.game->Label7_Click(7);
+    f.game->Timer3_Timer();
+    QCOMPARE(f.game->dial(), MatchGame::DialFrame);
+    QCOMPARE(f.game->Check2(), preview ? 1 : 0);
+
+    if (command == QLatin1String("reset")) {
+        f.game->Command5_Click();
+    } else {
+        f.game->setCountdownStopFlag(true);
+        if (command == QLatin1String("browser"))
+            f.game->disableAllTiles();
+    }
+    // Twenty seconds later.
+    for (int t = 0; t < 20; ++t) {
+        f.game->Timer3_Timer();
+        for (int k = 0; k < 10; ++k)
+            f.game->Timer1_Timer();
+        f.game->Timer2_Timer();
+    }
+    QVERIFY(f.game->countdownStopFlag());
+    QCOMPARE(f.game->dial(), MatchGame::DialStop);
+    QVERIFY(!f.game->stopClockShown());
+    QCOMPARE(f.game->Check2(), 0);
+    QVERIFY(f.game->startButtonShown());
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(f.game->place(i).coverShown, !noCover);
+    if (preview)
+        QCOMPARE(f.game->infoText(), QStringLiteral("Zoze Rez Izezezize"));
+
+    if (command == QLatin1String("panel")) {
+        // The game goes on, untimed.
+        f.click(0);
+        f.click(1);
+        QCOMPARE(f.game->CorrectL(), 1);
+    } else {
+        // Plainly stopped: no tile takes a click until the next start.
+        f.click(0);
+        QVERIFY(f.game->Choice1().isEmpty());
+        f.deal(tenPairs().mid(0, 4));
+        QVERIFY(!f.game->countdownStopFlag());
+        f.click(0);
+        f.click(1);
+        QCOMPARE(f.game->CorrectL(), 1);
+    }
+}
+
+void tst_MatchGame::commandAfterTheWinKeepsTheTick()
+{
+    Fixture f;
+    f.deal(tenPairs().mid(0, 4));
+    for (int i = 0; i < 4; ++i)
+        f.click(i);
+    f.game->Timer2_Timer();
+    QCOMPARE(f.game->dial(), MatchGame::DialTick);
+    f.game->setCountdownStopFlag(true);
+    QCOMPARE(f.game->dial(), MatchGame::DialTick);
+    QVERIFY(f.game->startButtonShown());
+}
+
+// A stopped clock would never end a preview: the words are shown at once
+// and the tiles take clicks, as with no duration.
+void tst_MatchGame::uncoverWithTheClockStopped()
+{
+    Fixture f;
+    f.makeClip(QStringLiteral("30sec"), 8);
+    f.makeClip(QStringLiteral("15sec"), 4);
+    f.deal(tenPairs().mid(0, 4));
+    f.game->Image13_Click(0);
+    f.game->Label7_Click(7);
+    QCOMPARE(f.game->Check2(), 0);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(!f.game->place(i).coverShown);
+    f.click(0);
+    f.click(1);
+    QCOMPARE(f.game->CorrectL(), 1);
+
+    // Opening the browser then covers the words it leaves unplayable.
+    f.game->setCountdownStopFlag(true);
+    f.game->disableAllTiles();
+    for (int i = 2; i < 4; ++i)
+        QVERIFY(f.game->place(i).coverShown && f.game->visibleWord(i).isEmpty());
+
+    // A board that takes no clicks keeps its covers.
+    f.deal(tenPairs().mid(0, 4));
+    f.game->Command5_Click();
+    f.game->Label7_Click(7);
+    QCOMPARE(f.game->Check2(), 0);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(f.game->place(i).coverShown && f.game->visibleWord(i).isEmpty());
 }
 
 void tst_MatchGame::missingClipsSkipOnlyTheirSteps()
@@ -1074,37 +1258,43 @@ void tst_MatchGame::win_data()
 {
     QTest::addColumn<int>("pairs");
     QTest::addColumn<int>("duration");
-    QTest::addColumn<bool>("wrongTry");
+    QTest::addColumn<int>("wrongTries");
     QTest::addColumn<QString>("message");
 
-    // Four pairs (n = 3), two right: X = 66.7, so the tokens decide.
-    QTest::newRow("two tokens left") << 4 << 0 << false << QStringLiteral("Excellent");
-    QTest::newRow("one token left") << 4 << 1 << false << QStringLiteral("Very Good");
-    QTest::newRow("no token left") << 4 << 2 << false << QStringLiteral("Good");
-    QTest::newRow("one wrong try") << 4 << 0 << true << QStringLiteral("Excellent");
-    // The rating check overrides the tokens.
-    QTest::newRow("10 pairs, two tokens") << 10 << 0 << false << QStringLiteral("Very Good");
-    QTest::newRow("9 pairs, no token") << 9 << 2 << false << QStringLiteral("Excellent");
-    QTest::newRow("10 pairs, one wrong try") << 10 << 0 << true << QStringLiteral("Good");
+    // Rated against the pairs dealt: no wrong try is always Excellent.
+    QTest::newRow("4 pairs, none wrong, no token") << 4 << 2 << 0 << QStringLiteral("Excellent");
+    QTest::newRow("10 pairs, 8 right, none wrong") << 10 << 2 << 0 << QStringLiteral("Excellent");
+    QTest::newRow("12 pairs, none wrong") << 12 << 2 << 0 << QStringLiteral("Excellent");
+    QTest::newRow("10 pairs, one wrong try") << 10 << 0 << 1 << QStringLiteral("Very Good");
+    QTest::newRow("10 pairs, two wrong tries") << 10 << 0 << 2 << QStringLiteral("Good");
+    // Two pairs dealt, one wrong try: X = 66.7, so the tokens decide.
+    QTest::newRow("one wrong, two tokens left") << 4 << 0 << 1 << QStringLiteral("Excellent");
+    QTest::newRow("one wrong, one token left") << 4 << 1 << 1 << QStringLiteral("Very Good");
+    QTest::newRow("one wrong, no token left") << 4 << 2 << 1 << QStringLiteral("Good");
+    // As many wrong tries as pairs dealt: no rating, the tokens' message.
+    QTest::newRow("wrong tries = pairs dealt") << 4 << 1 << 2 << QStringLiteral("Very Good");
 }
 
 void tst_MatchGame::win()
 {
     QFETCH(int, pairs);
     QFETCH(int, duration);
-    QFETCH(bool, wrongTry);
+    QFETCH(int, wrongTries);
     QFETCH(QString, message);
 
+    QStringList lines = tenPairs();
+    lines << QStringLiteral("red * أحمر") << QStringLiteral("blue * أزرق");
     Fixture f;
     f.language.english = true;
     f.pairs.subjectField = QStringLiteral("Animals");
     f.makeClip(QStringLiteral("30sec"), 5);
-    f.deal(tenPairs().mid(0, pairs), -1, 0, duration);
+    f.deal(lines.mid(0, pairs), -1, 0, duration);
     f.game->setStartButtonShown(false);
-    if (wrongTry) {
+    for (int k = 0; k < wrongTries; ++k) {
         f.click(1);
         f.click(2);
     }
+    QCOMPARE(f.game->TriesL(), wrongTries);
     const int dealt = int(f.game->pairsDealt());
     for (int j = 0; j < dealt; ++j) {
         f.game->Timer2_Timer();
@@ -1121,11 +1311,60 @@ void tst_MatchGame::win()
     QCOMPARE(f.platform.sound.names().last(), QStringLiteral("win.WAV"));
     QCOMPARE(f.game->infoText(), message);
     QVERIFY(f.game->startButtonShown());
-    QCOMPARE(f.game->List4(), wrongTry ? QStringList() : QStringList{QStringLiteral("Animals - ") + message});
+    QCOMPARE(f.game->List4(), wrongTries ? QStringList() : QStringList{QStringLiteral("Animals - ") + message});
 
     // The countdown is frozen on the tick picture.
     f.game->Timer3_Timer();
     QCOMPARE(f.game->dial(), MatchGame::DialTick);
+}
+
+// The start's message rates the game before it only when that game was
+// dealt from the list now open.
+void tst_MatchGame::startAfterAnotherListIsNotRated()
+{
+    Fixture f;
+    f.language.english = true;
+    f.deal(tenPairs().mid(0, 4));
+    for (int i = 0; i < 4; ++i)
+        f.click(i);
+    f.game->Timer2_Timer();
+    QCOMPARE(f.game->infoText(), QStringLiteral("Excellent"));
+
+    // The same list again: the finished game is still rated.
+    f.deal(tenPairs().mid(0, 4));
+    QCOMPARE(f.game->infoText(), QStringLiteral("Excellent"));
+    for (int i = 0; i < 4; ++i)
+        f.click(i);
+    f.game->Timer2_Timer();
+
+    // Another list loaded: the start shows its own message.
+    f.deal(tenPairs().mid(4, 4));
+    QCOMPARE(f.game->infoText(), QStringLiteral("Zoze Rez Izezezize"));
+}
+
+void tst_MatchGame::languageChangeKeepsTheMessage()
+{
+    Fixture f;
+    f.deal(tenPairs().mid(0, 4));
+    QCOMPARE(f.game->infoText(), QStringLiteral("اكتشف الثنائية"));
+    f.language.english = true;
+    f.game->languageChanged();
+    QCOMPARE(f.game->infoText(), QStringLiteral("Zoze Rez Izezezize"));
+
+    // A game won with too many wrong tries for a rating.
+    f.language.english = false;
+    f.game->languageChanged();
+    for (int k = 0; k < 2; ++k) {
+        f.click(1);
+        f.click(2);
+    }
+    for (int i = 0; i < 4; ++i)
+        f.click(i);
+    f.game->Timer2_Timer();
+    QCOMPARE(f.game->infoText(), QStringLiteral("جيد"));
+    f.language.english = true;
+    f.game->languageChanged();
+    QCOMPARE(f.game->infoText(), QStringLiteral("Good"));
 }
 
 void tst_MatchGame::resetDisablesTheBoard()

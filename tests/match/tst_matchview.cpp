@@ -4,6 +4,7 @@
 #include "match/pairsource.h"
 #include "platform/fakes/fakeplatform.h"
 #include "platform/interfacelanguage.h"
+#include "platform/twips.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -85,6 +86,9 @@ private Q_SLOTS:
     void messageLineFitsAboveTheRecordsPanel();
     void longWordsFitTheirTile_data();
     void longWordsFitTheirTile();
+    void wrongTriesCounterKeepsClearOfItsIcon();
+    void recordsCloseMarkIsEasyToHit_data();
+    void recordsCloseMarkIsEasyToHit();
     void idleTicksLeaveTheBoardAlone();
 };
 
@@ -308,11 +312,11 @@ void tst_MatchView::timedGameEndToEnd()
         w.game->Timer2_Timer();
     }
     QCOMPARE(dial->picture(), QStringLiteral(":/pictures/dial_tick.svg"));
-    QCOMPARE(w.view->infoLabel()->text(), QStringLiteral("Very Good"));
+    QCOMPARE(w.view->infoLabel()->text(), QStringLiteral("Excellent"));
     QVERIFY(w.view->startButton()->isVisible());
     w.view->showFrame2(false);
     QCOMPARE(w.view->list4()->count(), 1);
-    QCOMPARE(w.view->list4()->item(0)->text(), QStringLiteral("Animals - Very Good"));
+    QCOMPARE(w.view->list4()->item(0)->text(), QStringLiteral("Animals - Excellent"));
     QVERIFY(!w.view->timer(MatchGame::SlowTimer)->isActive());
 }
 
@@ -388,6 +392,9 @@ void tst_MatchView::longWordsFitTheirTile_data()
     QTest::newRow("short word") << QStringLiteral("cat") << true;
     QTest::newRow("Arabic phrase") << QStringLiteral("حمام السباحة") << true;
     QTest::newRow("phrase on two lines") << QStringLiteral("the swimming pool behind the old school") << true;
+    // Arabic fonts keep much room above and below: the lines are set closer.
+    QTest::newRow("Arabic phrase on two lines") << QStringLiteral("حمام السباحة خلف المدرسة القديمة في قريتنا") << true;
+    QTest::newRow("longer Arabic phrase on two lines") << QStringLiteral("يذهب الطلاب إلى المدرسة كل صباح باكرا مع أصدقائهم") << true;
     QTest::newRow("long phrase") << QStringLiteral("the swimming pool behind the old school in our village, near the river") << false;
     QTest::newRow("one very long word") << QStringLiteral("internationalisation").repeated(4) << false;
     QTest::newRow("one very long Arabic word") << QStringLiteral("تدويلبلامسافات").repeated(6) << false;
@@ -407,8 +414,8 @@ void tst_MatchView::longWordsFitTheirTile()
     QCOMPARE(tile->text(), QLatin1Char(' ') + word);
     const MatchWidgets::WordTile::TextFit fit = tile->fit(tile->text());
     QVERIFY(fit.text.size() <= 160);
-    const QRect need = QFontMetrics(fit.font).boundingRect(fit.area, fit.flags, fit.text);
-    QVERIFY2(need.width() <= fit.area.width() && need.height() <= fit.area.height(),
+    const QRectF need = tile->drawnRect(fit);
+    QVERIFY2(QRectF(fit.area).contains(need),
              qPrintable(QStringLiteral("%1x%2").arg(need.width()).arg(need.height())));
     QCOMPARE(fit.font.pointSizeF() == tile->font().pointSizeF(), fullSize);
     QCOMPARE(tile->font().pointSizeF(), 14.25);
@@ -419,6 +426,66 @@ void tst_MatchView::longWordsFitTheirTile()
     w.view->showFrame2(true);
     QCOMPARE(w.game->List5().size(), 1);
     QVERIFY(w.view->list5()->item(0)->text().size() <= 160);
+}
+
+// Up to three digits, the wrong-tries count never runs into its icon nor
+// into the right-tries count.
+void tst_MatchView::wrongTriesCounterKeepsClearOfItsIcon()
+{
+    Window w;
+    w.deal(tenPairs().mid(0, 4));
+    QLabel *tries = w.view->triesLabel();
+    const QRect icon = w.view->triesLabel()->parentWidget()->findChild<QWidget *>(QStringLiteral("Image3"))->geometry();
+    const QRect right = w.view->correctLabel()->geometry();
+    const auto click = [&w](int i) {
+        if (w.game->place(i).coverShown)
+            w.game->Command4_Click(i);
+        else
+            w.game->Command2_Click(i);
+    };
+    for (int k = 1; k <= 999; ++k) {
+        click(1);
+        click(2);
+        if (k != 1 && k != 9 && k != 10 && k != 99 && k != 100 && k != 888 && k != 999)
+            continue;
+        QCOMPARE(tries->text(), QString::number(k));
+        const QFontMetrics fm(tries->font());
+        QRect text(QPoint(), QSize(fm.horizontalAdvance(tries->text()), fm.height()));
+        text.moveCenter(tries->geometry().center());
+        QVERIFY2(text.left() > icon.right(), qPrintable(tries->text()));
+        QVERIFY2(text.right() < right.left() + (right.width() - QFontMetrics(w.view->correctLabel()->font()).horizontalAdvance(QStringLiteral("8"))) / 2,
+                 qPrintable(tries->text()));
+        QVERIFY(tries->font().pointSizeF() >= 9);
+    }
+}
+
+void tst_MatchView::recordsCloseMarkIsEasyToHit_data()
+{
+    QTest::addColumn<QPoint>("offset");
+    QTest::newRow("on the mark") << QPoint(0, 0);
+    QTest::newRow("above left") << QPoint(-11, -11);
+    QTest::newRow("below right") << QPoint(11, 11);
+    QTest::newRow("above right") << QPoint(11, -11);
+}
+
+// The close mark looks as small as ever, but a press beside it still counts.
+void tst_MatchView::recordsCloseMarkIsEasyToHit()
+{
+    QFETCH(QPoint, offset);
+    Window w;
+    w.view->showFrame2(true);
+    auto *mark = static_cast<MatchWidgets::Picture *>(w.view->frame2()->findChild<QWidget *>(QStringLiteral("Image9")));
+    const QRect drawn = Twips::rect(270, 225, 165, 180);
+    QVERIFY(mark->width() >= 24 && mark->height() >= 24);
+    QCOMPARE(mark->markSize(), drawn.size());
+    QCOMPARE(mark->geometry().center(), drawn.center());
+    QVERIFY(w.view->frame2()->rect().contains(mark->geometry()));
+
+    QSignalSpy closed(w.view, &MatchView::frame2Closed);
+    const QPoint at = mark->mapFrom(w.view->frame2(), drawn.center() + offset);
+    QTest::mouseClick(mark, Qt::LeftButton, {}, at);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!w.view->frame2()->isVisible());
 }
 
 namespace {
