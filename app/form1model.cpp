@@ -26,6 +26,17 @@ OpenFileModel *Form1Model::browser() const
 
 void Form1Model::showBrowser(bool saveBanner)
 {
+    // The menu opens the browser to read a list in place of the open one:
+    // a save or append browser gives way to it.
+    if (!saveBanner) {
+        m_editor.setSaveMode(false);
+        m_editor.setAppendMode(false);
+    }
+    openBrowser(saveBanner);
+}
+
+void Form1Model::openBrowser(bool saveBanner)
+{
     if (!m_window)
         return;
     m_browser = &m_window->showBrowserWindow();
@@ -56,11 +67,6 @@ void Form1Model::setCurrentFileCaption(const QString &caption)
         return;
     m_fileCaption = caption;
     Q_EMIT captionChanged(caption);
-}
-
-bool Form1Model::saveMode() const
-{
-    return m_editor.saveMode();
 }
 
 void Form1Model::clearSaveMode()
@@ -143,14 +149,29 @@ void Form1Model::disableTiles()
 
 void Form1Model::showBrowserForSaving(const QString &fileName)
 {
-    showBrowser(true);
+    openBrowser(true);
     if (OpenFileModel *browser = this->browser())
         browser->setFileNameEntry(fileName);
 }
 
 void Form1Model::showBrowserForOpening()
 {
-    showBrowser(false);
+    openBrowser(false);
+}
+
+EditorHost::BrowserState Form1Model::browserState() const
+{
+    const OpenFileModel *open = browser();
+    if (!open)
+        return BrowserState::Closed;
+    return open->saveBannerShown() ? BrowserState::Saving : BrowserState::Opening;
+}
+
+void Form1Model::closeBrowser()
+{
+    if (OpenFileModel *open = browser())
+        open->closeBrowser();
+    setMainWindowEnabled(true);
 }
 
 void Form1Model::refreshBrowserAfterSave()

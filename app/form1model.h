@@ -65,7 +65,6 @@ public:
     void setLanguageSwitchCaption(const QString &caption) override;
     void setMainWindowEnabled(bool enabled) override;
     void setCurrentFileCaption(const QString &caption) override;
-    bool saveMode() const override;
     void clearSaveMode() override;
     void clearOpenMode() override;
     bool save() override;
@@ -81,6 +80,8 @@ public:
     void showBrowserForSaving(const QString &fileName) override;
     void showBrowserForOpening() override;
     void refreshBrowserAfterSave() override;
+    BrowserState browserState() const override;
+    void closeBrowser() override;
 
 Q_SIGNALS:
     // The current-file caption changed.
@@ -92,6 +93,7 @@ private:
     // What the shell's commands ask of the windows around them.
     void showBrowser(bool saveBanner) override;
     void quit() override;
+    void openBrowser(bool saveBanner);
 
     Services m_services;
     PairListDocument m_document;

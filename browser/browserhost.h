@@ -18,8 +18,7 @@ public:
     // The current-file caption of the main window.
     virtual void setCurrentFileCaption(const QString &caption) = 0;
 
-    // The editor's save-mode switch: on means the browser saves, off loads.
-    virtual bool saveMode() const = 0;
+    // The editor's save-mode switch.
     virtual void clearSaveMode() = 0;
     // The editor's open-mode switch.
     virtual void clearOpenMode() = 0;

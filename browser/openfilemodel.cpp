@@ -132,7 +132,8 @@ void OpenFileModel::confirm()
 
     // The routine may close the browser; the window goes away only once
     // control is back in the event loop, so this object is still alive.
-    const bool done = m_host.saveMode() ? m_host.save() : m_host.load();
+    // The banner says what OK does.
+    const bool done = m_saveBanner ? m_host.save() : m_host.load();
     if (done)
         return;
     m_services.messages->show(openError, alertTitle, MessageBoxes::CancelTryAgainContinue);

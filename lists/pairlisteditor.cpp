@@ -32,6 +32,12 @@ PairListEditor::PairListEditor(PairListDocument &document, EditorHost &host, con
         else if (m_selected > index)
             setSelectedIndex(m_selected - 1);
     });
+    const auto changed = [this] { m_modified = true; };
+    connect(&m_document, &PairListDocument::headerFieldChanged, this, changed);
+    connect(&m_document, &PairListDocument::durationChanged, this, changed);
+    connect(&m_document, &PairListDocument::pairsReset, this, changed);
+    connect(&m_document, &PairListDocument::pairAppended, this, changed);
+    connect(&m_document, &PairListDocument::pairRemoved, this, changed);
 }
 
 void PairListEditor::setLeftText(const QString &text)
@@ -113,32 +119,48 @@ void PairListEditor::setArabicLayout(bool on)
     Q_EMIT switchesChanged();
 }
 
+void PairListEditor::closeBrowserIf(int state)
+{
+    // A switch that is cleared while its browser is open takes the browser
+    // with it: OK must never do what the banner does not say.
+    if (int(m_host.browserState()) == state)
+        m_host.closeBrowser();
+}
+
 void PairListEditor::saveRequest()
 {
+    if (!m_saveMode) {
+        closeBrowserIf(int(EditorHost::BrowserState::Saving));
+        return;
+    }
     for (int i = 0; i < 3; ++i) {
         if (m_document.headerField(i).isEmpty()) {
-            if (m_saveMode) {
-                const QString text = QStringLiteral("فضلا أكمل بيانات الملف");
-                message(text, text, QString(), MessageBoxes::OkOnly);
-            }
+            const QString text = QStringLiteral("فضلا أكمل بيانات الملف");
+            message(text, text, QString(), MessageBoxes::OkOnly);
             setSaveMode(false);
             return;
         }
     }
-    if (m_saveMode && m_document.pairCount() <= 3) {
+    if (m_document.pairCount() <= 3) {
         message(QStringLiteral("Not enough enties"), QStringLiteral("عدد كلمات  المتشابهات غير كاف"),
                 filesTitle, MessageBoxes::OkOnly);
         setSaveMode(false);
         return;
     }
-    if (m_saveMode)
-        m_host.showBrowserForSaving(m_document.subject());
+    // One browser at a time: an open or append browser gives way.
+    setOpenMode(false);
+    setAppendMode(false);
+    m_host.showBrowserForSaving(m_document.subject());
 }
 
 void PairListEditor::openRequest()
 {
-    if (!m_openMode)
+    if (!m_openMode) {
+        closeBrowserIf(int(EditorHost::BrowserState::Opening));
         return;
+    }
+    setSaveMode(false);
+    setAppendMode(false);
     m_host.setMainWindowEnabled(false);
     m_host.stopCountdown();
     m_host.showBrowserForOpening();
@@ -147,6 +169,12 @@ void PairListEditor::openRequest()
 
 void PairListEditor::appendRequest()
 {
+    if (!m_appendMode) {
+        closeBrowserIf(int(EditorHost::BrowserState::Opening));
+        return;
+    }
+    setSaveMode(false);
+    setOpenMode(false);
     m_host.stopCountdown();
     m_host.showBrowserForOpening();
     m_host.disableTiles();
@@ -161,6 +189,8 @@ void PairListEditor::startNewList()
     for (int i = 0; i < 3; ++i)
         m_document.setHeaderField(i, QString());
     m_document.setDuration(0);
+    // A list just begun holds nothing to lose.
+    m_modified = false;
 }
 
 void PairListEditor::openPanel()
@@ -298,6 +328,7 @@ PairListEditor::SaveResult PairListEditor::Save(const QString &folder, const QSt
         reportFileError();
         return {SaveResult::Failed, fileName};
     }
+    m_modified = false;
     m_host.refreshBrowserAfterSave();
     setSaveMode(false);
     message(QStringLiteral("The File is Saved"), QStringLiteral("تم حفظ الملف"), QStringLiteral("Files"),
@@ -305,15 +336,31 @@ PairListEditor::SaveResult PairListEditor::Save(const QString &folder, const QSt
     return {SaveResult::Saved, fileName};
 }
 
+bool PairListEditor::hasWorkToLose() const
+{
+    if (!m_modified)
+        return false;
+    if (m_document.pairCount() > 0)
+        return true;
+    for (int i = 0; i < 3; ++i) {
+        const QString field = m_document.headerField(i);
+        if (!field.isEmpty() && field != QLatin1String("-"))
+            return true;
+    }
+    return false;
+}
+
 PairListEditor::LoadResult PairListEditor::LoadFile(const QString &folder, const QString &selectedFile)
 {
     if (selectedFile.isEmpty()) {
+        // Not the teacher's change: it leaves nothing unsaved.
+        const bool modified = m_modified;
         m_document.setDuration(0);
         m_document.setLoadedPairCount(0);
+        m_modified = modified;
         return LoadResult::NoSelection;
     }
     const bool append = m_appendMode;
-    setAppendMode(false);
 
     // Read into a copy: a failed read leaves the document as it was.
     PairList next = m_document.data();
@@ -323,8 +370,18 @@ PairListEditor::LoadResult PairListEditor::LoadFile(const QString &folder, const
         reportFileError();
         return LoadResult::Failed;
     }
+    if (!append && hasWorkToLose()) {
+        const int answer = message(
+            QStringLiteral("The list has changes that are not saved. Open the file and lose them?"),
+            QStringLiteral("في القائمة تغييرات لم تحفظ، هل تريد فتح الملف وفقدانها؟"), filesTitle,
+            MessageBoxes::YesNo);
+        if (answer != MessageBoxes::Yes)
+            return LoadResult::Declined;
+    }
     m_document.setData(next);
+    m_modified = false;
     Q_EMIT startButtonShown();
+    setAppendMode(false);
     setOpenMode(false);
     Q_EMIT currentFileCaptionChanged(m_document.subject());
     return LoadResult::Loaded;

@@ -33,6 +33,7 @@ public:
     };
     enum class LoadResult {
         NoSelection, // duration 0, count 0; the browser stays open
+        Declined,    // the teacher kept the unsaved list; the browser stays open
         Loaded,      // close the browser
         Failed,      // nothing changed, already reported; the browser stays open
     };
@@ -81,6 +82,9 @@ public:
     // `selectedFile` is the name selected in the browser's file list, or empty.
     LoadResult LoadFile(const QString &folder, const QString &selectedFile);
 
+    // Whether the list changed since it was last saved, loaded or started anew.
+    bool isModified() const { return m_modified; }
+
     static QString fileNameFor(const QString &typedName);
     static QString pathIn(const QString &folder, const QString &fileName);
 
@@ -97,6 +101,8 @@ Q_SIGNALS:
     void currentFileCaptionChanged(const QString &caption);
 
 private:
+    void closeBrowserIf(int state);
+    bool hasWorkToLose() const;
     void saveRequest();
     void openRequest();
     void appendRequest();
@@ -114,4 +120,5 @@ private:
     int m_selected = -1;
     bool m_openMode = false, m_saveMode = false, m_appendMode = false;
     bool m_englishLayout = false, m_arabicLayout = false;
+    bool m_modified = false;
 };

@@ -17,7 +17,6 @@ public:
         currentFile = caption;
         log << QStringLiteral("caption:") + caption;
     }
-    bool saveMode() const override { return saveSwitch; }
     void clearSaveMode() override
     {
         saveSwitch = false;

@@ -189,6 +189,7 @@ void tst_OpenFile::failingRoutineHidesAndKeepsState()
 {
     QPointer<OpenFile> browser = open();
     m_host->saveSwitch = true;
+    browser->model().setSaveBannerShown(true);
     m_host->routineSucceeds = false;
     auto *entry = control<QLineEdit>(browser, "Text1");
     QTest::keyClicks(entry, QStringLiteral("lesson"));

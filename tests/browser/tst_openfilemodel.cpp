@@ -230,6 +230,7 @@ void tst_OpenFileModel::confirmStartsRoutine()
     QFETCH(QStringList, log);
     QFETCH(bool, hides);
     m_host->saveSwitch = saveMode;
+    m_model->setSaveBannerShown(saveMode);
     m_host->routineSucceeds = succeeds;
     QSignalSpy hidden(m_model.data(), &OpenFileModel::hideRequested);
     QSignalSpy closed(m_model.data(), &OpenFileModel::closeRequested);

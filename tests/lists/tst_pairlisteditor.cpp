@@ -296,14 +296,23 @@ void TestPairListEditor::openAndAppendRequests()
     QCOMPARE(f.host.calls,
              (QStringList{"disableMainWindow", "stopCountdown", "browserForOpening", "disableTiles"}));
     f.host.calls.clear();
+    // Cleared, a switch closes the browser it opened.
+    f.editor.setOpenMode(false);
+    QCOMPARE(f.host.calls, QStringList{"closeBrowser"});
+    f.host.calls.clear();
+
+    f.editor.setAppendMode(true);
+    QCOMPARE(f.host.calls, (QStringList{"stopCountdown", "browserForOpening", "disableTiles"}));
+    f.host.calls.clear();
+    f.editor.setAppendMode(false);
+    QCOMPARE(f.host.calls, QStringList{"closeBrowser"});
+    f.host.calls.clear();
+    // With no browser open there is nothing to close.
+    f.editor.setOpenMode(true);
+    f.host.calls.clear();
+    f.host.state = EditorHost::BrowserState::Closed;
     f.editor.setOpenMode(false);
     QVERIFY(f.host.calls.isEmpty());
-
-    // The append switch acts on both changes of state.
-    f.editor.setAppendMode(true);
-    f.editor.setAppendMode(false);
-    const QStringList once{"stopCountdown", "browserForOpening", "disableTiles"};
-    QCOMPARE(f.host.calls, once + once);
 }
 
 void TestPairListEditor::keyboardLayouts_data()
@@ -524,7 +533,8 @@ void TestPairListEditor::load()
     QCOMPARE(f.document.pairs(), pairs);
     QCOMPARE(f.document.duration(), duration);
     QCOMPARE(f.document.loadedPairCount(), count);
-    QVERIFY(f.platform.messages.calls.isEmpty());
+    // The unsaved pair is asked about (first button: Yes) before a list replaces it.
+    QCOMPARE(f.platform.messages.calls.size(), selected && !append ? 1 : 0);
     if (!selected) {
         QCOMPARE(result, PairListEditor::LoadResult::NoSelection);
         QCOMPARE(start.count(), 0);
