@@ -79,6 +79,11 @@ void Form1Model::clearOpenMode()
     m_editor.setOpenMode(false);
 }
 
+void Form1Model::clearAppendMode()
+{
+    m_editor.setAppendMode(false);
+}
+
 bool Form1Model::save()
 {
     OpenFileModel *browser = this->browser();

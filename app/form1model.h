@@ -67,6 +67,7 @@ public:
     void setCurrentFileCaption(const QString &caption) override;
     void clearSaveMode() override;
     void clearOpenMode() override;
+    void clearAppendMode() override;
     bool save() override;
     bool load() override;
     void bringMainWindowToFront() override;

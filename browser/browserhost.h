@@ -20,8 +20,9 @@ public:
 
     // The editor's save-mode switch.
     virtual void clearSaveMode() = 0;
-    // The editor's open-mode switch.
+    // The editor's open-mode and append switches.
     virtual void clearOpenMode() = 0;
+    virtual void clearAppendMode() = 0;
 
     // The main window's save and load routines. They read the browser's
     // entry, folder and selection and close the browser when they are done.

@@ -163,6 +163,8 @@ void OpenFileModel::closeAction()
         return;
     m_host.clearOpenMode();
     m_host.clearSaveMode();
+    // A cancelled append is no longer wanted by the next open.
+    m_host.clearAppendMode();
     closeBrowser();
     m_host.setMainWindowEnabled(true);
 }

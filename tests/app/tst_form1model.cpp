@@ -81,6 +81,7 @@ private Q_SLOTS:
     void bannerAndConfirmAgree();
     void loadAsksBeforeLosingChanges_data();
     void loadAsksBeforeLosingChanges();
+    void closedAppendIsCancelled();
 };
 
 void tst_Form1Model::startsInArabicWithTheAboutPanel()
@@ -355,6 +356,30 @@ void tst_Form1Model::loadAsksBeforeLosingChanges()
     QCOMPARE(f.model.document().pairs() == filePairs, loaded);
     // Kept, the list stays with the browser open to choose again.
     QCOMPARE(bool(f.model.browser()), !loaded);
+}
+
+// Append, then Close: the next ordinary open replaces the pairs.
+void tst_Form1Model::closedAppendIsCancelled()
+{
+    QTemporaryDir dir;
+    writeList(dir.path(), QStringLiteral("other.zelm"), QStringLiteral("Other"));
+    Fixture f;
+    f.window.folder = dir.path();
+    writeTeachersList(f.model);
+    PairListEditor &editor = f.model.editor();
+    editor.setAppendMode(true);
+    QVERIFY(f.model.browser());
+    f.model.browser()->closeAction();
+    QVERIFY(!editor.appendMode());
+    QVERIFY(!f.model.browser());
+
+    f.model.shell().OpenIt_Click();
+    f.platform.messages.answers.enqueue(MessageBoxes::Yes);
+    OpenFileModel *browser = f.model.browser();
+    browser->clickFile(browser->fileNames().indexOf(QStringLiteral("other.zelm")));
+    browser->confirm();
+    QCOMPARE(f.model.document().pairCount(), 4);
+    QCOMPARE(f.model.document().subject(), QStringLiteral("Other"));
 }
 
 QTEST_GUILESS_MAIN(tst_Form1Model)

@@ -27,6 +27,11 @@ public:
         openSwitch = false;
         log << QStringLiteral("clearOpen");
     }
+    void clearAppendMode() override
+    {
+        appendSwitch = false;
+        log << QStringLiteral("clearAppend");
+    }
     bool save() override { return routine(QStringLiteral("save")); }
     bool load() override { return routine(QStringLiteral("load")); }
     void bringMainWindowToFront() override { log << QStringLiteral("front"); }
@@ -34,6 +39,7 @@ public:
     bool english = false;
     bool saveSwitch = false;
     bool openSwitch = true;
+    bool appendSwitch = true;
     bool routineSucceeds = true;
     QString switchCaption;
     QString currentFile = QStringLiteral("-");

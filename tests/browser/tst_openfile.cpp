@@ -152,7 +152,7 @@ void tst_OpenFile::recreatedRestoresSetUp()
 
     m_host->log.clear();
     QTest::mouseClick(control<QPushButton>(browser, "Command4"), Qt::LeftButton);
-    QCOMPARE(m_host->log, (QStringList{"clearOpen", "clearSave", "enable"}));
+    QCOMPARE(m_host->log, (QStringList{"clearOpen", "clearSave", "clearAppend", "enable"}));
     QVERIFY(browser->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(browser.isNull());
@@ -307,7 +307,7 @@ void tst_OpenFile::linksAndCloseBox()
     QVERIFY(control<QListWidget>(browser, "Dir1")->currentItem()->text().endsWith(QLatin1String("Documents")));
 
     QTest::mouseClick(control<QLabel>(browser, "Image2"), Qt::LeftButton);
-    QCOMPARE(m_host->log, (QStringList{"clearOpen", "clearSave", "enable"}));
+    QCOMPARE(m_host->log, (QStringList{"clearOpen", "clearSave", "clearAppend", "enable"}));
     QVERIFY(browser->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(browser.isNull());

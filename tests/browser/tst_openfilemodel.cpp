@@ -275,15 +275,15 @@ void tst_OpenFileModel::closeAction()
     m_host->saveSwitch = true;
     QSignalSpy closed(m_model.data(), &OpenFileModel::closeRequested);
     m_model->closeAction();
-    QCOMPARE(m_host->log, (QStringList{"clearOpen", "clearSave", "enable"}));
+    QCOMPARE(m_host->log, (QStringList{"clearOpen", "clearSave", "clearAppend", "enable"}));
     QCOMPARE(closed.count(), 1);
-    QVERIFY(!m_host->saveSwitch && !m_host->openSwitch);
+    QVERIFY(!m_host->saveSwitch && !m_host->openSwitch && !m_host->appendSwitch);
 
     // A closed browser takes no further action.
     m_model->setFileNameEntry(QStringLiteral("x"));
     m_model->confirm();
     m_model->closeAction();
-    QCOMPARE(m_host->log.size(), 3);
+    QCOMPARE(m_host->log.size(), 4);
     QCOMPARE(closed.count(), 1);
 }
 
