@@ -186,6 +186,7 @@ void PairListEditor::startNewList()
 {
     m_host.hideStartButton();
     openPanel();
+    m_document.clearPairs();
     for (int i = 0; i < 3; ++i)
         m_document.setHeaderField(i, QString());
     m_document.setDuration(0);
@@ -197,7 +198,8 @@ void PairListEditor::openPanel()
 {
     m_host.hideAboutPanel();
     m_host.hideBoard();
-    m_document.clearPairs();
+    // The editor opens on the list as it is: correcting one word of a loaded
+    // list must not begin by losing the others.
     setPanelVisible(true);
 }
 

@@ -66,7 +66,7 @@ public:
 
     // --- commands
     void startNewList();    // the menu's create-or-edit command
-    void openPanel();       // the menu panel's editor button
+    void openPanel();       // the menu panel's editor button; keeps the list
     void closePanel();      // Command6
     void addPair();         // Go
     void enterInLeftBox();  // Enter in Text1

@@ -82,6 +82,7 @@ private Q_SLOTS:
     void loadAsksBeforeLosingChanges_data();
     void loadAsksBeforeLosingChanges();
     void closedAppendIsCancelled();
+    void editorOpensOnTheLoadedList();
 };
 
 void tst_Form1Model::startsInArabicWithTheAboutPanel()
@@ -380,6 +381,29 @@ void tst_Form1Model::closedAppendIsCancelled()
     browser->confirm();
     QCOMPARE(f.model.document().pairCount(), 4);
     QCOMPARE(f.model.document().subject(), QStringLiteral("Other"));
+}
+
+// The menu's editor button after a load shows the list to correct, pairs and all.
+void tst_Form1Model::editorOpensOnTheLoadedList()
+{
+    QTemporaryDir dir;
+    writeList(dir.path(), QStringLiteral("pets.zelm"), QStringLiteral("Animals"));
+    Fixture f;
+    f.window.folder = dir.path();
+    f.model.shell().Label7_Click(0);
+    OpenFileModel *browser = f.model.browser();
+    browser->clickFile(0);
+    browser->confirm();
+    QCOMPARE(f.model.document().pairCount(), 4);
+
+    f.model.shell().Command3_Click();
+    QVERIFY(f.model.editor().isPanelVisible());
+    QCOMPARE(f.model.document().pairs(), (QStringList{"a * b", "c * d", "e * f", "g * h"}));
+    QCOMPARE(f.model.document().subject(), QStringLiteral("Animals"));
+    QVERIFY(!f.model.editor().isModified());
+    // The editor's own command still starts a new list.
+    f.model.editor().emptyList();
+    QCOMPARE(f.model.document().pairCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_Form1Model)

@@ -209,6 +209,7 @@ void TestEditorPanel::hiddenListTellsScreenReadersNothing()
 
     // Shown, the teacher and a screen reader see every pair.
     f.editor.openPanel();
+    f.editor.emptyList();
     f.document.appendPair(QStringLiteral("cat * قطة"));
     f.document.appendPair(QStringLiteral("dog * كلب"));
     QCOMPARE(f.panel.SaveList->count(), 2);
@@ -217,6 +218,7 @@ void TestEditorPanel::hiddenListTellsScreenReadersNothing()
     QCOMPARE(list->childCount(), 0);
     QCOMPARE(leaks(), 0);
     f.editor.openPanel();
+    f.editor.emptyList();
     f.document.appendPair(QStringLiteral("dog * كلب"));
     QCOMPARE(f.panel.SaveList->count(), 1);
     QCOMPARE(f.panel.SaveList->item(0)->text(), QStringLiteral("dog * كلب"));

@@ -348,7 +348,7 @@ void TestPairListEditor::newListVersusEditorButton()
 
     f.editor.openPanel();
     QVERIFY(f.editor.isPanelVisible());
-    QVERIFY(f.document.pairs().isEmpty());
+    QCOMPARE(f.document.pairCount(), 5);
     QCOMPARE(f.document.name(), QStringLiteral("Fruit words"));
     QCOMPARE(f.document.duration(), 2);
     QCOMPARE(f.host.calls, (QStringList{"hideAboutPanel", "hideBoard"}));
