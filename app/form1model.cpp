@@ -84,38 +84,37 @@ void Form1Model::clearAppendMode()
     m_editor.setAppendMode(false);
 }
 
-bool Form1Model::save()
+BrowserHost::Outcome Form1Model::save(const QString &folder, const QString &fileName)
 {
-    OpenFileModel *browser = this->browser();
-    if (!browser)
-        return true;
-    const auto result = m_editor.Save(browser->currentFolder(), browser->fileNameEntry());
+    const auto result = m_editor.Save(folder, fileName);
     switch (result.status) {
     case PairListEditor::SaveResult::EmptyName:
-        break;
+        return {Outcome::Stayed, QString(), QString()};
     case PairListEditor::SaveResult::Declined:
-        browser->setPattern(result.fileName);
-        break;
+        // The file list shows the name that would have been replaced.
+        return {Outcome::Stayed, result.fileName, QString()};
     case PairListEditor::SaveResult::Saved:
-        browser->closeBrowser();
-        break;
+        setCurrentFileCaption(m_document.subject());
+        return {Outcome::Done, QString(), QString()};
     case PairListEditor::SaveResult::Failed:
-        // Already reported; the browser stays open so another place can be chosen.
         break;
     }
-    return true;
+    return {Outcome::Failed, QString(), result.failure};
 }
 
-bool Form1Model::load()
+BrowserHost::Outcome Form1Model::load(const QString &folder, const QString &selectedFile)
 {
-    OpenFileModel *browser = this->browser();
-    if (!browser)
-        return true;
-    // A failed read was reported and changed nothing; the browser stays open
-    // so another file can be chosen.
-    if (m_editor.LoadFile(browser->currentFolder(), browser->selectedFile()) == PairListEditor::LoadResult::Loaded)
-        browser->closeBrowser();
-    return true;
+    QString failure;
+    switch (m_editor.LoadFile(folder, selectedFile, &failure)) {
+    case PairListEditor::LoadResult::Loaded:
+        return {Outcome::Done, QString(), QString()};
+    case PairListEditor::LoadResult::NoSelection:
+    case PairListEditor::LoadResult::Declined:
+        return {Outcome::Stayed, QString(), QString()};
+    case PairListEditor::LoadResult::Failed:
+        break;
+    }
+    return {Outcome::Failed, QString(), failure};
 }
 
 void Form1Model::bringMainWindowToFront()

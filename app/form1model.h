@@ -64,12 +64,12 @@ public:
     // What the file browser asks of the main window.
     void setLanguageSwitchCaption(const QString &caption) override;
     void setMainWindowEnabled(bool enabled) override;
-    void setCurrentFileCaption(const QString &caption) override;
+    void setCurrentFileCaption(const QString &caption);
     void clearSaveMode() override;
     void clearOpenMode() override;
     void clearAppendMode() override;
-    bool save() override;
-    bool load() override;
+    Outcome save(const QString &folder, const QString &fileName) override;
+    Outcome load(const QString &folder, const QString &selectedFile) override;
     void bringMainWindowToFront() override;
 
     // What the editor asks of the main window.

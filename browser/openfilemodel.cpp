@@ -12,6 +12,8 @@
 namespace {
 const QString alertTitle = QStringLiteral("   رسالة تنبيه   ");
 const QString openError = QStringLiteral(" عذرًا، حصل خطأ أثناء فتح الملف ");
+const QString saveErrorArabic = QStringLiteral(" عذرًا، حصل خطأ أثناء حفظ الملف ");
+const QString saveErrorEnglish = QStringLiteral("Sorry, the file could not be saved.");
 const QString noFileToDelete = QStringLiteral(" لم يتم تحديد ملف لحذفه ");
 const QString askDelete = QStringLiteral(" هل تريد حذف الملف؟ ");
 const QString deleteFailedArabic = QStringLiteral(" تعذّر حذف الملف، فقد يكون للقراءة فقط أو لم يعد موجودًا ");
@@ -124,7 +126,8 @@ void OpenFileModel::confirm()
     if (m_closed)
         return;
     m_host.setMainWindowEnabled(true);
-    m_host.setCurrentFileCaption(selectedFile());
+    // The title strip names the list that is open: the load routine sets it
+    // once a list is really read, not here from a selection.
     m_captions.fileName = arabicFileName;
     Q_EMIT changed();
     if (m_fileNameEntry.isEmpty())
@@ -133,10 +136,24 @@ void OpenFileModel::confirm()
     // The routine may close the browser; the window goes away only once
     // control is back in the event loop, so this object is still alive.
     // The banner says what OK does.
-    const bool done = m_saveBanner ? m_host.save() : m_host.load();
-    if (done)
+    const bool saving = m_saveBanner;
+    const BrowserHost::Outcome outcome = saving ? m_host.save(currentFolder(), m_fileNameEntry)
+                                                : m_host.load(currentFolder(), selectedFile());
+    switch (outcome.status) {
+    case BrowserHost::Outcome::Done:
+        closeBrowser();
         return;
-    m_services.messages->show(openError, alertTitle, MessageBoxes::CancelTryAgainContinue);
+    case BrowserHost::Outcome::Stayed:
+        if (!outcome.pattern.isEmpty() && !m_closed)
+            setPattern(outcome.pattern);
+        return;
+    case BrowserHost::Outcome::Failed:
+        break;
+    }
+    // What failed, then why, in the interface language; OK is the only answer.
+    const QString what = saving ? (m_host.isEnglish() ? saveErrorEnglish : saveErrorArabic) : openError;
+    const QString text = outcome.failure.isEmpty() ? what : what + QLatin1Char('\n') + outcome.failure;
+    m_services.messages->show(text, alertTitle, MessageBoxes::OkOnly);
     if (!m_closed)
         Q_EMIT hideRequested();
     m_host.bringMainWindowToFront();

@@ -11,8 +11,6 @@
 
 namespace {
 const QString filesTitle = QStringLiteral("FILES");
-const QString alertTitle = QStringLiteral("   رسالة تنبيه   ");
-const QString openError = QStringLiteral(" عذرًا، حصل خطأ أثناء فتح الملف ");
 const QString extension = QStringLiteral(".zelm");
 }
 
@@ -282,10 +280,32 @@ int PairListEditor::message(const QString &english, const QString &arabic, const
     return m_services.messages->show(m_language.isEnglish() ? english : arabic, title, buttons);
 }
 
-void PairListEditor::reportFileError()
+QString PairListEditor::failureText(PairListFile::Failure failure, bool english)
 {
-    if (m_services.messages)
-        m_services.messages->show(openError, alertTitle, MessageBoxes::CancelTryAgainContinue);
+    using F = PairListFile::Failure;
+    switch (failure) {
+    case F::DiskFull:
+        return english ? QStringLiteral("The disk is full.") : QStringLiteral("القرص ممتلئ.");
+    case F::NoPermission:
+        return english ? QStringLiteral("You have no permission to use this file or folder.")
+                       : QStringLiteral("ليس لديك إذن باستخدام هذا الملف أو المجلد.");
+    case F::NoFolder:
+        return english ? QStringLiteral("The folder does not exist.") : QStringLiteral("المجلد غير موجود.");
+    case F::BadName:
+        return english ? QStringLiteral("The file name is not allowed.")
+                       : QStringLiteral("اسم الملف غير مسموح به.");
+    case F::NoFile:
+        return english ? QStringLiteral("The file does not exist.") : QStringLiteral("الملف غير موجود.");
+    case F::NotPairList:
+        return english ? QStringLiteral("The file is not a word-pair list.")
+                       : QStringLiteral("الملف ليس قائمة كلمات متشابهة.");
+    case F::TooBig:
+        return english ? QStringLiteral("The file is too big.") : QStringLiteral("الملف كبير جدا.");
+    case F::None:
+    case F::Other:
+        break;
+    }
+    return english ? QStringLiteral("The file could not be used.") : QStringLiteral("تعذر استخدام الملف.");
 }
 
 QString PairListEditor::fileNameFor(const QString &typedName)
@@ -306,14 +326,12 @@ PairListEditor::SaveResult PairListEditor::Save(const QString &folder, const QSt
     if (typedName.isEmpty()) {
         message(QStringLiteral("Please, write the file name!"), QStringLiteral("فضلا، اكتب اسم الملف"),
                 filesTitle, MessageBoxes::OkOnly);
-        return {SaveResult::EmptyName, QString()};
+        return {SaveResult::EmptyName, QString(), QString()};
     }
     // The name names a file of the current folder: a separator would write
     // somewhere else (another folder, or up the tree with "..").
-    if (typedName.contains(u'/') || typedName.contains(u'\\')) {
-        reportFileError();
-        return {SaveResult::Failed, typedName};
-    }
+    if (typedName.contains(u'/') || typedName.contains(u'\\'))
+        return {SaveResult::Failed, typedName, failureText(PairListFile::Failure::BadName, m_language.isEnglish())};
     // The question is about the file that would really be replaced.
     const QString fileName = fileNameFor(typedName);
     const QString path = pathIn(folder, fileName);
@@ -324,18 +342,17 @@ PairListEditor::SaveResult PairListEditor::Save(const QString &folder, const QSt
                                    QStringLiteral("الملف موجود مسبقا هل تريد استبداله؟"), filesTitle,
                                    MessageBoxes::OkCancel);
         if (answer != MessageBoxes::Ok)
-            return {SaveResult::Declined, fileName};
+            return {SaveResult::Declined, fileName, QString()};
     }
-    if (!PairListFile::write(m_document, path)) {
-        reportFileError();
-        return {SaveResult::Failed, fileName};
-    }
+    PairListFile::Failure why = PairListFile::Failure::None;
+    if (!PairListFile::write(m_document, path, nullptr, &why))
+        return {SaveResult::Failed, fileName, failureText(why, m_language.isEnglish())};
     m_modified = false;
     m_host.refreshBrowserAfterSave();
     setSaveMode(false);
     message(QStringLiteral("The File is Saved"), QStringLiteral("تم حفظ الملف"), QStringLiteral("Files"),
             MessageBoxes::OkOnly);
-    return {SaveResult::Saved, fileName};
+    return {SaveResult::Saved, fileName, QString()};
 }
 
 bool PairListEditor::hasWorkToLose() const
@@ -352,7 +369,8 @@ bool PairListEditor::hasWorkToLose() const
     return false;
 }
 
-PairListEditor::LoadResult PairListEditor::LoadFile(const QString &folder, const QString &selectedFile)
+PairListEditor::LoadResult PairListEditor::LoadFile(const QString &folder, const QString &selectedFile,
+                                                    QString *failure)
 {
     if (selectedFile.isEmpty()) {
         // Not the teacher's change: it leaves nothing unsaved.
@@ -368,8 +386,10 @@ PairListEditor::LoadResult PairListEditor::LoadFile(const QString &folder, const
     PairList next = m_document.data();
     next.duration = 0;
     next.loadedPairCount = 0;
-    if (!PairListFile::read(pathIn(folder, selectedFile), append, next)) {
-        reportFileError();
+    PairListFile::Failure why = PairListFile::Failure::None;
+    if (!PairListFile::read(pathIn(folder, selectedFile), append, next, nullptr, &why)) {
+        if (failure)
+            *failure = failureText(why, m_language.isEnglish());
         return LoadResult::Failed;
     }
     if (!append && hasWorkToLose()) {

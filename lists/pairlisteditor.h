@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pairlistfile.h"
+
 #include "platform/services.h"
 
 #include <QObject>
@@ -24,18 +26,20 @@ public:
             EmptyName, // answered with a message; the browser stays open
             Declined,  // the replace question was not answered OK
             Saved,     // written; refresh the browser's list, empty its entry, close it
-            Failed,    // not written, already reported; the old file is intact
+            Failed,    // not written; the old file is intact
         };
         Status status;
         // The name the file has or would have, ".zelm" included; after a
         // declined replace the browser's pattern shows it.
         QString fileName;
+        // Failed: why, in the interface language, for the browser to report.
+        QString failure;
     };
     enum class LoadResult {
         NoSelection, // duration 0, count 0; the browser stays open
         Declined,    // the teacher kept the unsaved list; the browser stays open
         Loaded,      // close the browser
-        Failed,      // nothing changed, already reported; the browser stays open
+        Failed,      // nothing changed; `failure` says why
     };
 
     PairListEditor(PairListDocument &document, EditorHost &host, const Services &services,
@@ -80,7 +84,11 @@ public:
     // `folder` is the browser's current folder, `typedName` its file-name entry.
     SaveResult Save(const QString &folder, const QString &typedName);
     // `selectedFile` is the name selected in the browser's file list, or empty.
-    LoadResult LoadFile(const QString &folder, const QString &selectedFile);
+    // On failure `failure` receives the reason in the interface language.
+    LoadResult LoadFile(const QString &folder, const QString &selectedFile, QString *failure = nullptr);
+
+    // The reason for a failed read or write, for the teacher.
+    static QString failureText(PairListFile::Failure failure, bool english);
 
     // Whether the list changed since it was last saved, loaded or started anew.
     bool isModified() const { return m_modified; }
@@ -109,7 +117,6 @@ private:
     void setPanelVisible(bool visible);
     void emptyBoxes();
     int message(const QString &english, const QString &arabic, const QString &title, int buttons);
-    void reportFileError();
 
     PairListDocument &m_document;
     EditorHost &m_host;

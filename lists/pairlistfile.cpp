@@ -2,9 +2,13 @@
 
 #include "platform/textlines.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <array>
@@ -22,6 +26,67 @@ bool fail(QString *error, const QString &message)
     if (error)
         *error = message;
     return false;
+}
+
+bool fail(QString *error, const QString &message, PairListFile::Failure *why, PairListFile::Failure failure)
+{
+    if (why)
+        *why = failure;
+    return fail(error, message);
+}
+
+// What errno says of a failed open or write, where it says anything clear.
+PairListFile::Failure fromErrno(int code)
+{
+    using F = PairListFile::Failure;
+    switch (code) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return F::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return F::NoPermission;
+    case ENOENT:
+    case ENOTDIR:
+        return F::NoFolder;
+    case ENAMETOOLONG:
+    case EINVAL:
+#ifdef EILSEQ
+    case EILSEQ:
+#endif
+        return F::BadName;
+    default:
+        return F::None;
+    }
+}
+
+// Why a write into `path` failed: first what can be seen of the folder,
+// then what the system said.
+PairListFile::Failure writeFailure(const QString &path, int code, qint64 needed, bool opened)
+{
+    using F = PairListFile::Failure;
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return F::NoFolder;
+    if (!folder.isWritable() || (file.exists() && !file.isWritable()))
+        return F::NoPermission;
+    if (file.isDir())
+        return F::BadName;
+    const F said = fromErrno(code);
+    if (said != F::None)
+        return said;
+    if (opened) {
+        const QStorageInfo volume(folder.absoluteFilePath());
+        if (volume.isValid() && volume.bytesAvailable() < needed + 4096)
+            return F::DiskFull;
+        return F::Other;
+    }
+    // The folder takes files, yet this one could not be made: its name.
+    return F::BadName;
 }
 
 // Byte for each character of the Arabic block, looked up once per run.
@@ -260,29 +325,39 @@ QByteArray encode(const PairList &list)
     return out;
 }
 
-bool write(const PairList &list, const QString &path, QString *error)
+bool write(const PairList &list, const QString &path, QString *error, Failure *why)
 {
     const QByteArray bytes = encode(list);
     QSaveFile file(path);
+    errno = 0;
     // Unbuffered: a buffered short write (disk full) can go unnoticed at commit.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(error, file.errorString());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int code = errno;
+        return fail(error, file.errorString(), why, writeFailure(path, code, bytes.size(), false));
+    }
+    errno = 0;
     if (file.write(bytes) != bytes.size() || file.size() != bytes.size()) {
+        const int code = errno;
         QString message = file.errorString();
         if (file.error() == QFileDevice::NoError)
             message = QStringLiteral("The file could not be written completely.");
         file.cancelWriting();
         file.commit(); // removes the temporary file
-        return fail(error, message);
+        return fail(error, message, why, writeFailure(path, code, bytes.size(), true));
     }
-    if (!file.commit())
-        return fail(error, file.errorString());
+    errno = 0;
+    if (!file.commit()) {
+        const int code = errno;
+        return fail(error, file.errorString(), why, writeFailure(path, code, bytes.size(), true));
+    }
+    if (why)
+        *why = Failure::None;
     return true;
 }
 
-bool write(const PairListDocument &document, const QString &path, QString *error)
+bool write(const PairListDocument &document, const QString &path, QString *error, Failure *why)
 {
-    return write(document.data(), path, error);
+    return write(document.data(), path, error, why);
 }
 
 bool decode(const QByteArray &bytes, bool append, PairList &list, QString *error)
@@ -318,33 +393,44 @@ bool decode(const QByteArray &bytes, bool append, PairList &list, QString *error
     return true;
 }
 
-bool read(const QString &path, bool append, PairList &list, QString *error)
+bool read(const QString &path, bool append, PairList &list, QString *error, Failure *why)
 {
     // Only a plain file: a folder fails, and a pipe or device would block.
     const QFileInfo info(path);
-    if (!info.exists())
-        return fail(error, QStringLiteral("The file does not exist."));
+    if (!info.exists()) {
+        const bool folderThere = QFileInfo(info.absolutePath()).isDir();
+        return fail(error, QStringLiteral("The file does not exist."), why,
+                    folderThere ? Failure::NoFile : Failure::NoFolder);
+    }
     if (!info.isFile())
-        return fail(error, QStringLiteral("Not a file."));
+        return fail(error, QStringLiteral("Not a file."), why, Failure::NotPairList);
     if (info.size() > maxFileSize)
-        return fail(error, QStringLiteral("The file is too large for a pair list."));
+        return fail(error, QStringLiteral("The file is too large for a pair list."), why, Failure::TooBig);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(error, file.errorString());
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        const Failure said = fromErrno(errno);
+        return fail(error, file.errorString(), why,
+                    !info.isReadable() ? Failure::NoPermission : said != Failure::None ? said : Failure::Other);
+    }
     if (file.isSequential())
-        return fail(error, QStringLiteral("Not a file."));
+        return fail(error, QStringLiteral("Not a file."), why, Failure::NotPairList);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return fail(error, file.errorString());
+        return fail(error, file.errorString(), why, Failure::Other);
     if (bytes.size() > maxFileSize)
-        return fail(error, QStringLiteral("The file is too large for a pair list."));
-    return decode(bytes, append, list, error);
+        return fail(error, QStringLiteral("The file is too large for a pair list."), why, Failure::TooBig);
+    if (!decode(bytes, append, list, error))
+        return fail(error, error ? *error : QString(), why, Failure::NotPairList);
+    if (why)
+        *why = Failure::None;
+    return true;
 }
 
-bool read(const QString &path, bool append, PairListDocument &document, QString *error)
+bool read(const QString &path, bool append, PairListDocument &document, QString *error, Failure *why)
 {
     PairList list = document.data();
-    if (!read(path, append, list, error))
+    if (!read(path, append, list, error, why))
         return false;
     document.setData(list);
     return true;

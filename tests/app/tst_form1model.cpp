@@ -83,6 +83,8 @@ private Q_SLOTS:
     void loadAsksBeforeLosingChanges();
     void closedAppendIsCancelled();
     void editorOpensOnTheLoadedList();
+    void failuresAreReportedByTheBrowser_data();
+    void failuresAreReportedByTheBrowser();
 };
 
 void tst_Form1Model::startsInArabicWithTheAboutPanel()
@@ -404,6 +406,67 @@ void tst_Form1Model::editorOpensOnTheLoadedList()
     // The editor's own command still starts a new list.
     f.model.editor().emptyList();
     QCOMPARE(f.model.document().pairCount(), 0);
+}
+
+// A failed save or load goes back to the browser, which says what failed and
+// why in the interface language, then hides; the title strip keeps its caption.
+void tst_Form1Model::failuresAreReportedByTheBrowser_data()
+{
+    QTest::addColumn<bool>("saving");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("text");
+    const QString openError = QStringLiteral(" عذرًا، حصل خطأ أثناء فتح الملف ");
+    QTest::newRow("load, English") << false << true << openError + "\nThe file is not a word-pair list.";
+    QTest::newRow("load, Arabic") << false << false << openError + "\nالملف ليس قائمة كلمات متشابهة.";
+    QTest::newRow("save, English") << true << true
+                                   << "Sorry, the file could not be saved.\nThe folder does not exist.";
+    QTest::newRow("save, Arabic") << true << false
+                                  << QStringLiteral(" عذرًا، حصل خطأ أثناء حفظ الملف \nالمجلد غير موجود.");
+}
+
+void tst_Form1Model::failuresAreReportedByTheBrowser()
+{
+    QFETCH(bool, saving);
+    QFETCH(bool, english);
+    QFETCH(QString, text);
+
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("gone")));
+    {
+        QFile bad(dir.filePath(QStringLiteral("bad.zelm")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("n\r\ns\r\ny\r\nnine\r\na * b\r\n");
+    }
+    Fixture f;
+    f.window.folder = saving ? dir.filePath(QStringLiteral("gone")) : dir.path();
+    if (english)
+        f.model.shell().lang_Click();
+    writeTeachersList(f.model);
+    f.platform.messages.calls.clear();
+    if (saving)
+        f.model.editor().setSaveMode(true);
+    else
+        f.model.shell().OpenIt_Click();
+    OpenFileModel *browser = f.model.browser();
+    QVERIFY(browser);
+    QSignalSpy hidden(browser, &OpenFileModel::hideRequested);
+    if (saving) {
+        QVERIFY(QDir(dir.filePath(QStringLiteral("gone"))).removeRecursively());
+    } else {
+        f.platform.messages.answers.enqueue(MessageBoxes::Yes);
+        browser->clickFile(browser->fileNames().indexOf(QStringLiteral("bad.zelm")));
+    }
+    browser->confirm();
+
+    QCOMPARE(f.platform.messages.calls.size(), 1);
+    QCOMPARE(f.platform.messages.calls[0].text, text);
+    QCOMPARE(f.platform.messages.calls[0].buttonSet, int(MessageBoxes::OkOnly));
+    QCOMPARE(hidden.count(), 1);
+    QVERIFY(f.model.browser());
+    QCOMPARE(f.window.fronts, 1);
+    QCOMPARE(f.model.currentFileCaption(), QStringLiteral("..."));
+    QCOMPARE(f.model.document().pairs(), fourPairs);
+    QCOMPARE(f.model.editor().saveMode(), saving);
 }
 
 QTEST_GUILESS_MAIN(tst_Form1Model)

@@ -173,12 +173,11 @@ void tst_OpenFile::doubleClickConfirms()
 {
     QPointer<OpenFile> browser = open();
     auto *files = control<QListWidget>(browser, "File1");
-    m_host->onRoutine = [&] { browser->model().closeBrowser(); };
     // What a double click delivers: press and release, then the double click.
     const QPoint at = files->visualItemRect(files->item(1)).center();
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, at);
-    QCOMPARE(m_host->log, (QStringList{"enable", "caption:b.zelm", "load"}));
+    QCOMPARE(m_host->log, (QStringList{"enable", "load"}));
     // Closed by the routine; gone once back in the event loop.
     QVERIFY(browser->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -190,11 +189,11 @@ void tst_OpenFile::failingRoutineHidesAndKeepsState()
     QPointer<OpenFile> browser = open();
     m_host->saveSwitch = true;
     browser->model().setSaveBannerShown(true);
-    m_host->routineSucceeds = false;
+    m_host->outcome.status = BrowserHost::Outcome::Failed;
     auto *entry = control<QLineEdit>(browser, "Text1");
     QTest::keyClicks(entry, QStringLiteral("lesson"));
     QTest::keyClick(entry, Qt::Key_Return);
-    QCOMPARE(m_host->log, (QStringList{"enable", "caption:", "save", "front"}));
+    QCOMPARE(m_host->log, (QStringList{"enable", "save", "front"}));
     QCOMPARE(m_platform->messages.calls.size(), 1);
     QVERIFY(browser->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -277,7 +276,7 @@ void tst_OpenFile::usableWhileMainWindowDisabled()
     QVERIFY(browser->isEnabled());
     QVERIFY(control<QPushButton>(browser, "ClearData")->isEnabled());
     QTest::mouseClick(control<QPushButton>(browser, "ClearData"), Qt::LeftButton);
-    QCOMPARE(m_host->log, (QStringList{"enable", "caption:"}));
+    QCOMPARE(m_host->log, (QStringList{"enable"}));
     m_main->setEnabled(true);
     QVERIFY(browser->isEnabled());
     delete browser;

@@ -455,21 +455,23 @@ void TestPairListEditor::failedSaveLeavesFile_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("folder"); // inside the temporary folder
-    QTest::newRow("folder gone") << "lesson" << "gone";
-    QTest::newRow("a folder holds the name") << "taken" << "";
-    QTest::newRow("name reaching into a subfolder") << "sub/lesson" << "";
-    QTest::newRow("name reaching up the tree") << "../lesson" << "sub";
-    QTest::newRow("backslash in the name") << "sub\\lesson" << "";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder gone") << "lesson" << "gone" << "The folder does not exist.";
+    QTest::newRow("a folder holds the name") << "taken" << "" << "The file name is not allowed.";
+    QTest::newRow("name reaching into a subfolder") << "sub/lesson" << "" << "The file name is not allowed.";
+    QTest::newRow("name reaching up the tree") << "../lesson" << "sub" << "The file name is not allowed.";
+    QTest::newRow("backslash in the name") << "sub\\lesson" << "" << "The file name is not allowed.";
 }
 
 void TestPairListEditor::failedSaveLeavesFile()
 {
     QFETCH(QString, typed);
     QFETCH(QString, folder);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("taken.zelm"));
     QVERIFY(QDir(dir.path()).mkdir("sub"));
-    Fixture f;
+    Fixture f(true);
     f.fill(4);
     f.editor.setSaveMode(true);
     f.platform.messages.answers.enqueue(MessageBoxes::Ok); // replace the "file"
@@ -477,8 +479,8 @@ void TestPairListEditor::failedSaveLeavesFile()
 
     const auto result = f.editor.Save(folder.isEmpty() ? dir.path() : dir.filePath(folder), typed);
     QCOMPARE(result.status, PairListEditor::SaveResult::Failed);
-    QCOMPARE(f.platform.messages.calls.last().text, QStringLiteral(" عذرًا، حصل خطأ أثناء فتح الملف "));
-    QCOMPARE(f.platform.messages.calls.last().title, QStringLiteral("   رسالة تنبيه   "));
+    // The browser reports it, with the reason in the interface language.
+    QCOMPARE(result.failure, reason);
     QVERIFY(f.editor.saveMode());
     QCOMPARE(f.document.data(), before);
     QVERIFY(QFileInfo(dir.filePath("taken.zelm")).isDir());
@@ -553,17 +555,29 @@ void TestPairListEditor::load()
 void TestPairListEditor::failedLoadChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("bytes"); // null: the file is not there
-    QTest::newRow("file gone") << QByteArray();
-    QTest::newRow("duration line not a number") << QByteArray("n\r\ns\r\ny\r\nnine\r\na * b\r\n");
+    QTest::addColumn<QString>("folder");   // inside the temporary folder
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("file gone") << QByteArray() << "" << true << "The file does not exist.";
+    QTest::newRow("file gone, Arabic") << QByteArray() << "" << false << "الملف غير موجود.";
+    QTest::newRow("folder gone") << QByteArray() << "gone" << true << "The folder does not exist.";
+    QTest::newRow("duration line not a number") << QByteArray("n\r\ns\r\ny\r\nnine\r\na * b\r\n") << ""
+                                                << true << "The file is not a word-pair list.";
+    QTest::newRow("a folder of that name") << QByteArray() << "" << false << "الملف ليس قائمة كلمات متشابهة.";
 }
 
 void TestPairListEditor::failedLoadChangesNothing()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, folder);
+    QFETCH(bool, english);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     if (!bytes.isNull())
         QVERIFY(writeBytes(dir.filePath("list.zelm"), bytes));
-    Fixture f(true);
+    if (QString(QTest::currentDataTag()).startsWith("a folder"))
+        QVERIFY(QDir(dir.path()).mkdir("list.zelm"));
+    Fixture f(english);
     f.fill(4);
     f.document.setDuration(3);
     f.document.setLoadedPairCount(4);
@@ -571,14 +585,15 @@ void TestPairListEditor::failedLoadChangesNothing()
     const PairList before = f.document.data();
     QSignalSpy start(&f.editor, &PairListEditor::startButtonShown);
 
-    QCOMPARE(f.editor.LoadFile(dir.path(), "list.zelm"), PairListEditor::LoadResult::Failed);
+    QString failure;
+    const QString in = folder.isEmpty() ? dir.path() : dir.filePath(folder);
+    QCOMPARE(f.editor.LoadFile(in, "list.zelm", &failure), PairListEditor::LoadResult::Failed);
+    QCOMPARE(failure, reason);
     QCOMPARE(f.document.data(), before);
     QCOMPARE(start.count(), 0);
     QVERIFY(f.editor.openMode());
-    QCOMPARE(f.platform.messages.calls.size(), 1);
-    QCOMPARE(f.platform.messages.calls[0].text, QStringLiteral(" عذرًا، حصل خطأ أثناء فتح الملف "));
-    QCOMPARE(f.platform.messages.calls[0].title, QStringLiteral("   رسالة تنبيه   "));
-    QCOMPARE(f.platform.messages.calls[0].buttonSet, int(MessageBoxes::CancelTryAgainContinue));
+    // The browser reports it; the editor says nothing of its own.
+    QVERIFY(f.platform.messages.calls.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestPairListEditor)
