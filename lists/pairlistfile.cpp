@@ -149,6 +149,31 @@ char *putEncoded(char *out, QStringView text)
 }
 
 // Lines end at CR LF or at a lone CR; a lone LF stays part of the line.
+// A file from an editor that ends its lines with LF alone holds no CR LF at
+// all: there every LF (and any lone CR) ends a line.
+bool endsLinesWithLf(const QByteArray &bytes)
+{
+    return bytes.contains('\n') && !bytes.contains("\r\n");
+}
+
+bool endsLinesWithLf(const QString &text)
+{
+    return text.contains(u'\n') && !text.contains(QLatin1String("\r\n"));
+}
+
+// Where the line that starts at `start` ends: `n` when it runs to the end.
+qsizetype lineEnd(const unsigned char *d, qsizetype start, qsizetype n, bool lfEnds)
+{
+    const void *cr = std::memchr(d + start, '\r', size_t(n - start));
+    qsizetype end = cr ? static_cast<const unsigned char *>(cr) - d : n;
+    if (lfEnds) {
+        const void *lf = std::memchr(d + start, '\n', size_t(end - start));
+        if (lf)
+            end = static_cast<const unsigned char *>(lf) - d;
+    }
+    return end;
+}
+
 // Windows-1256 bytes are split and decoded in one pass.
 template <typename Sink>
 void forEachCp1256Line(const QByteArray &bytes, Sink &&sink)
@@ -156,6 +181,7 @@ void forEachCp1256Line(const QByteArray &bytes, Sink &&sink)
     static const ByteTable table;
     const auto *d = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype n = bytes.size();
+    const bool lfEnds = endsLinesWithLf(bytes);
     auto take = [&](qsizetype from, qsizetype to) {
         QString line(to - from, Qt::Uninitialized);
         char16_t *o = reinterpret_cast<char16_t *>(line.data());
@@ -165,12 +191,11 @@ void forEachCp1256Line(const QByteArray &bytes, Sink &&sink)
     };
     qsizetype start = 0;
     while (start < n) {
-        const void *cr = std::memchr(d + start, '\r', size_t(n - start));
-        const qsizetype end = cr ? static_cast<const unsigned char *>(cr) - d : n;
+        const qsizetype end = lineEnd(d, start, n, lfEnds);
         if (!take(start, end))
             return;
         start = end + 1;
-        if (start < n && d[start] == '\n')
+        if (!lfEnds && start < n && d[start] == '\n')
             ++start;
     }
 }
@@ -180,15 +205,21 @@ void forEachLine(const QString &text, Sink &&sink)
 {
     const QChar *d = text.constData();
     const qsizetype n = text.size();
+    const bool lfEnds = endsLinesWithLf(text);
     qsizetype start = 0;
     while (start < n) {
         qsizetype end = text.indexOf(u'\r', start);
         if (end < 0)
             end = n;
+        if (lfEnds) {
+            const qsizetype lf = QStringView(text).first(end).indexOf(u'\n', start);
+            if (lf >= 0)
+                end = lf;
+        }
         if (!sink(QString(d + start, end - start)))
             return;
         start = end + 1;
-        if (start < n && d[start] == u'\n')
+        if (!lfEnds && start < n && d[start] == u'\n')
             ++start;
     }
 }

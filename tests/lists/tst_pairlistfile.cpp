@@ -144,6 +144,15 @@ void TestPairListFile::reader_data()
         << expect({"n", "s", "y"}, 1, existing + QStringList{"x * 1"}, 1);
     QTest::newRow("lone CR ends a line, lone LF does not")
         << QByteArray("n\rs\r\ny\n2\r1\r\na * b\r") << false << expect({"n", "s", "y\n2"}, 1, {"a * b"}, 1);
+    QTest::newRow("LF line ends from another editor")
+        << QByteArray("n\ns\ny\n2\na * 1\nb * 2\n") << false << expect({"n", "s", "y"}, 2, {"a * 1", "b * 2"}, 2);
+    QTest::newRow("LF line ends, no last line end, a lone CR too")
+        << QByteArray("n\ns\ny\n1\na * 1\rb * 2") << false << expect({"n", "s", "y"}, 1, {"a * 1", "b * 2"}, 2);
+    QTest::newRow("LF line ends, UTF-8 Arabic")
+        << QByteArray("n\ns\ny\n0\ncat * \xd9\x82\xd8\xb7\xd8\xa9\n") << false
+        << expect({"n", "s", "y"}, 0, {QStringLiteral("cat * قطة")}, 1);
+    QTest::newRow("one CR LF: a lone LF stays in the line")
+        << QByteArray("n\ns\r\ny\r\n") << false << expect({"n\ns", "y"}, 0, {}, 2);
     QTest::newRow("duration with spaces") << QByteArray("n\r\ns\r\ny\r\n 2 \r\n") << false
                                           << expect({"n", "s", "y"}, 2, {}, 4);
     QTest::newRow("Windows-1256 Arabic")
@@ -279,6 +288,7 @@ void TestPairListFile::badInputNeverCrashes_data()
     for (int i = 0; i < garbage.size(); ++i)
         garbage[i] = char((i * 7919 + 13) % 251); // no CR: 251 > 13 and 13 never repeats early
     garbage.replace('\r', 'x');
+    garbage.replace('\n', 'x'); // LF alone would end lines too
     QTest::newRow("binary garbage, one line") << garbage << 1;
     QTest::newRow("NUL bytes") << QByteArray("\0\0\0\r\n\0*\0\r\n", 10) << 1;
     QTest::newRow("single 10 MB line") << QByteArray(10 * 1024 * 1024, 'a') << 0;
