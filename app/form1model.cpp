@@ -89,6 +89,7 @@ BrowserHost::Outcome Form1Model::save(const QString &folder, const QString &file
     const auto result = m_editor.Save(folder, fileName);
     switch (result.status) {
     case PairListEditor::SaveResult::EmptyName:
+    case PairListEditor::SaveResult::Kept:
         return {Outcome::Stayed, QString(), QString()};
     case PairListEditor::SaveResult::Declined:
         // The file list shows the name that would have been replaced.

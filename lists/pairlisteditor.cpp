@@ -332,6 +332,25 @@ PairListEditor::SaveResult PairListEditor::Save(const QString &folder, const QSt
     // somewhere else (another folder, or up the tree with "..").
     if (typedName.contains(u'/') || typedName.contains(u'\\'))
         return {SaveResult::Failed, typedName, failureText(PairListFile::Failure::BadName, m_language.isEnglish())};
+    // Nothing is turned into '?' behind the teacher's back.
+    const QString lost = PairListFile::lostCharacters(m_document.data());
+    if (!lost.isEmpty()) {
+        QStringList shown;
+        for (qsizetype i = 0; i < lost.size(); ++i) {
+            const bool pair = lost.at(i).isHighSurrogate() && i + 1 < lost.size();
+            shown << lost.mid(i, pair ? 2 : 1);
+            if (pair)
+                ++i;
+        }
+        const QString list = shown.join(QLatin1Char(' '));
+        const int answer = message(
+            QStringLiteral("The file cannot hold these characters; they would be saved as \"?\": %1\nSave anyway?")
+                .arg(list),
+            QStringLiteral("لا يمكن حفظ هذه الحروف في الملف، وستحفظ على شكل \"?\": %1\nهل تريد الحفظ رغم ذلك؟").arg(list),
+            filesTitle, MessageBoxes::YesNo);
+        if (answer != MessageBoxes::Yes)
+            return {SaveResult::Kept, QString(), QString()};
+    }
     // The question is about the file that would really be replaced.
     const QString fileName = fileNameFor(typedName);
     const QString path = pathIn(folder, fileName);

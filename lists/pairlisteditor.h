@@ -25,6 +25,7 @@ public:
         enum Status {
             EmptyName, // answered with a message; the browser stays open
             Declined,  // the replace question was not answered OK
+            Kept,      // the teacher would not lose characters; the browser stays open
             Saved,     // written; refresh the browser's list, empty its entry, close it
             Failed,    // not written; the old file is intact
         };

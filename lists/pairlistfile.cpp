@@ -90,6 +90,8 @@ PairListFile::Failure writeFailure(const QString &path, int code, qint64 needed,
 }
 
 // Byte for each character of the Arabic block, looked up once per run.
+// The code page has no Arabic-Indic digits; Arabic programs show ASCII
+// digits in the reader's own shapes, so they are stored as 0-9.
 struct ArabicBlock
 {
     std::array<qint16, 256> bytes;
@@ -97,6 +99,10 @@ struct ArabicBlock
     {
         for (int i = 0; i < 256; ++i)
             bytes[i] = qint16(Cp1256::byteFor(char16_t(0x0600 + i)));
+        for (int d = 0; d < 10; ++d) {
+            bytes[0x60 + d] = qint16('0' + d);
+            bytes[0xF0 + d] = qint16('0' + d);
+        }
     }
 };
 
@@ -257,6 +263,32 @@ QString foldPresentationForms(const QString &text)
         }
     }
     return out;
+}
+
+QString lostCharacters(const PairList &list)
+{
+    QString lost;
+    auto scan = [&lost](const QString &line) {
+        const QString folded = foldPresentationForms(line);
+        for (qsizetype i = 0; i < folded.size(); ++i) {
+            const char16_t c = folded.at(i).unicode();
+            if (c < 0x80)
+                continue;
+            const bool pair = QChar::isHighSurrogate(c) && i + 1 < folded.size() && folded.at(i + 1).isLowSurrogate();
+            const QString ch = folded.mid(i, pair ? 2 : 1);
+            if (pair)
+                ++i;
+            else if (byteFor(c) >= 0)
+                continue;
+            if (!lost.contains(ch))
+                lost += ch;
+        }
+    };
+    for (const QString &field : list.header)
+        scan(field);
+    for (const QString &line : list.pairs)
+        scan(line);
+    return lost;
 }
 
 QByteArray encodeText(const QString &text)

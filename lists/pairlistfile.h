@@ -44,9 +44,12 @@ bool read(const QString &path, bool append, PairListDocument &document, QString 
           Failure *why = nullptr);
 
 // Text encoding of the files. Arabic presentation forms (ligatures pasted
-// from PDF files) are written as their ordinary letters; whatever the code
-// page still lacks becomes '?'.
+// from PDF files) are written as their ordinary letters, Arabic-Indic digits
+// as 0-9; whatever the code page still lacks becomes '?'.
 QString foldPresentationForms(const QString &text);
+// The characters of the list that the code page lacks and the writer turns
+// into '?', each once, in the order they first appear.
+QString lostCharacters(const PairList &list);
 QByteArray encodeText(const QString &text);
 // Windows-1256, unless the bytes start with a UTF-8 byte-order mark or are
 // valid UTF-8 holding multi-byte sequences.

@@ -78,6 +78,8 @@ private Q_SLOTS:
     void pathInFolder();
     void failedSaveLeavesFile_data();
     void failedSaveLeavesFile();
+    void lostCharactersAskFirst_data();
+    void lostCharactersAskFirst();
     void load_data();
     void load();
     void failedLoadChangesNothing_data();
@@ -487,6 +489,40 @@ void TestPairListEditor::failedSaveLeavesFile()
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              (QStringList{"sub", "taken.zelm"}));
     QVERIFY(QDir(dir.filePath("sub")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+void TestPairListEditor::lostCharactersAskFirst_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("English, Yes") << true << int(MessageBoxes::Yes)
+                                  << "The file cannot hold these characters; they would be saved as \"?\": 水 😀\nSave anyway?";
+    QTest::newRow("Arabic, No") << false << int(MessageBoxes::No)
+                                << QStringLiteral("لا يمكن حفظ هذه الحروف في الملف، وستحفظ على شكل \"?\": 水 😀\nهل تريد الحفظ رغم ذلك؟");
+}
+
+void TestPairListEditor::lostCharactersAskFirst()
+{
+    QFETCH(bool, english);
+    QFETCH(int, answer);
+    QFETCH(QString, question);
+    QTemporaryDir dir;
+    Fixture f(english);
+    f.fill(4);
+    f.document.appendPair(QStringLiteral("water * 水"));
+    f.document.appendPair(QStringLiteral("smile * 😀"));
+    f.document.appendPair(QStringLiteral("year * ٢٠٢٤"));
+    f.editor.setSaveMode(true);
+    f.platform.messages.answers.enqueue(answer);
+
+    const auto result = f.editor.Save(dir.path(), QStringLiteral("lesson"));
+    QCOMPARE(f.platform.messages.calls.first().text, question);
+    QCOMPARE(f.platform.messages.calls.first().buttonSet, int(MessageBoxes::YesNo));
+    const bool saved = answer == MessageBoxes::Yes;
+    QCOMPARE(result.status, saved ? PairListEditor::SaveResult::Saved : PairListEditor::SaveResult::Kept);
+    QCOMPARE(QFile::exists(dir.filePath("lesson.zelm")), saved);
+    QCOMPARE(f.editor.saveMode(), !saved);
 }
 
 void TestPairListEditor::load_data()

@@ -53,6 +53,8 @@ class TestPairListFile : public QObject
 private Q_SLOTS:
     void writer_data();
     void writer();
+    void lostCharacters_data();
+    void lostCharacters();
     void reader_data();
     void reader();
     void exampleRoundTrip();
@@ -94,6 +96,33 @@ void TestPairListFile::writer_data()
         << QByteArray("Eng \nlish\r\n-\r\n-\r\n0\r\na  * b\r\n");
     QTest::newRow("lone LF kept inside a line")
         << makeList("a\nb", "-", "-", PairList::noDuration, {}) << QByteArray("a\nb\r\n-\r\n-\r\n");
+    QTest::newRow("Arabic-Indic digits written as 0-9")
+        << makeList("-", "-", QStringLiteral("٢٠٢٤"), PairList::noDuration, {QStringLiteral("۱۲ * ٣٩")})
+        << QByteArray("-\r\n-\r\n2024\r\n12 * 39\r\n");
+}
+
+void TestPairListFile::lostCharacters_data()
+{
+    QTest::addColumn<PairList>("list");
+    QTest::addColumn<QString>("lost");
+    QTest::newRow("Arabic, English and digits are kept")
+        << makeList("Ali", "English", QStringLiteral("٢٠٢٤"), 0, {QStringLiteral("cat * قطة"), "tea * \u00e9"})
+        << "";
+    QTest::newRow("each lost character once, in order")
+        << makeList("水", "-", "-", 0, {QStringLiteral("水 * 😀"), QStringLiteral("ش * ✓😀")})
+        << QStringLiteral("水😀✓");
+    QTest::newRow("ligatures fold to letters the file has")
+        << makeList("-", "-", "-", 0, {QString(QChar(0xFEFB)) + " * x"}) << "";
+}
+
+void TestPairListFile::lostCharacters()
+{
+    QFETCH(PairList, list);
+    QFETCH(QString, lost);
+    QCOMPARE(PairListFile::lostCharacters(list), lost);
+    // Exactly these become '?'.
+    const qsizetype marks = PairListFile::encode(list).count('?');
+    QCOMPARE(marks > 0, !lost.isEmpty());
 }
 
 void TestPairListFile::writer()
