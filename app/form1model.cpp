@@ -90,6 +90,7 @@ BrowserHost::Outcome Form1Model::save(const QString &folder, const QString &file
     switch (result.status) {
     case PairListEditor::SaveResult::EmptyName:
     case PairListEditor::SaveResult::Kept:
+    case PairListEditor::SaveResult::Refused:
         return {Outcome::Stayed, QString(), QString()};
     case PairListEditor::SaveResult::Declined:
         // The file list shows the name that would have been replaced.

@@ -130,7 +130,8 @@ void OpenFileModel::confirm()
     // once a list is really read, not here from a selection.
     m_captions.fileName = arabicFileName;
     Q_EMIT changed();
-    if (m_fileNameEntry.isEmpty())
+    // Saving without a name is answered by the save routine: a name is needed.
+    if (m_fileNameEntry.isEmpty() && !m_saveBanner)
         return;
 
     // The routine may close the browser; the window goes away only once
@@ -351,14 +352,26 @@ void OpenFileModel::openDesktop()
     quickLink(desktopPath());
 }
 
+QString OpenFileModel::userFolder(const QString &own, const QString &name) const
+{
+    // The user's real folder, named in the desktop's language; the folder
+    // beside the Desktop only where the system names none that exists.
+    const QString path = QDir::fromNativeSeparators(own);
+    if (!path.isEmpty() && m_services.files->isFolder(path))
+        return path;
+    return besideDesktop(desktopPath(), name);
+}
+
 void OpenFileModel::openDocuments()
 {
-    quickLink(besideDesktop(desktopPath(), QStringLiteral("Documents")));
+    const QString own = m_services.desktop ? m_services.desktop->documentsPath() : QString();
+    quickLink(userFolder(own, QStringLiteral("Documents")));
 }
 
 void OpenFileModel::openDownloads()
 {
-    quickLink(besideDesktop(desktopPath(), QStringLiteral("Downloads")));
+    const QString own = m_services.desktop ? m_services.desktop->downloadsPath() : QString();
+    quickLink(userFolder(own, QStringLiteral("Downloads")));
 }
 
 void OpenFileModel::pressBackground(const QPoint &pointer)

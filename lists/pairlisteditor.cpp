@@ -313,6 +313,22 @@ QString PairListEditor::fileNameFor(const QString &typedName)
     return typedName.endsWith(extension, Qt::CaseInsensitive) ? typedName : typedName + extension;
 }
 
+bool PairListEditor::isAllowedName(const QString &typedName)
+{
+    // A separator would write into another folder (or up the tree with
+    // ".."); a leading dot hides the file; the other marks are wildcards or
+    // refused by Windows, where the lists are also used.
+    if (typedName.isEmpty() || typedName.startsWith(u'.'))
+        return false;
+    for (const QChar c : typedName) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control)
+            return false;
+        if (QStringView(u"/\\*?:<>|\"").contains(c))
+            return false;
+    }
+    return true;
+}
+
 QString PairListEditor::pathIn(const QString &folder, const QString &fileName)
 {
     // A drive's root already ends in a separator.
@@ -328,10 +344,11 @@ PairListEditor::SaveResult PairListEditor::Save(const QString &folder, const QSt
                 filesTitle, MessageBoxes::OkOnly);
         return {SaveResult::EmptyName, QString(), QString()};
     }
-    // The name names a file of the current folder: a separator would write
-    // somewhere else (another folder, or up the tree with "..").
-    if (typedName.contains(u'/') || typedName.contains(u'\\'))
-        return {SaveResult::Failed, typedName, failureText(PairListFile::Failure::BadName, m_language.isEnglish())};
+    if (!isAllowedName(typedName)) {
+        message(QStringLiteral("This name cannot be used for a file. Please write another name."),
+                QStringLiteral("لا يصلح هذا الاسم اسما لملف، فضلا اكتب اسما آخر"), filesTitle, MessageBoxes::OkOnly);
+        return {SaveResult::Refused, typedName, QString()};
+    }
     // Nothing is turned into '?' behind the teacher's back.
     const QString lost = PairListFile::lostCharacters(m_document.data());
     if (!lost.isEmpty()) {

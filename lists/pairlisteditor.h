@@ -26,6 +26,7 @@ public:
             EmptyName, // answered with a message; the browser stays open
             Declined,  // the replace question was not answered OK
             Kept,      // the teacher would not lose characters; the browser stays open
+            Refused,   // a name no file can have, answered with a message; the browser stays open
             Saved,     // written; refresh the browser's list, empty its entry, close it
             Failed,    // not written; the old file is intact
         };
@@ -95,6 +96,9 @@ public:
     bool isModified() const { return m_modified; }
 
     static QString fileNameFor(const QString &typedName);
+    // Whether a typed name can name a visible file of the current folder on
+    // every system the lists travel to.
+    static bool isAllowedName(const QString &typedName);
     static QString pathIn(const QString &folder, const QString &fileName);
 
 Q_SIGNALS:

@@ -337,6 +337,8 @@ void tst_Form1Model::loadAsksBeforeLosingChanges()
         f.model.browser()->setFileNameEntry(QStringLiteral("fruit"));
         f.model.browser()->confirm();
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("fruit.zelm"))));
+        // The title strip names the list just saved, not the empty selection.
+        QCOMPARE(f.model.currentFileCaption(), QStringLiteral("Fruit"));
     } else if (before == QLatin1String("load") || before == QLatin1String("loadThenEdit")) {
         loadOther();
         if (before == QLatin1String("loadThenEdit"))

@@ -146,6 +146,8 @@ void tst_OpenFile::recreatedRestoresSetUp()
     browser->model().setSaveBannerShown(true);
     QVERIFY(control<QLabel>(browser, "SaveImage")->isVisible());
     QTest::mouseClick(control<QPushButton>(browser, "Command3"), Qt::LeftButton);
+    // No name yet: the save routine asks for one and the browser stays.
+    m_host->outcome.status = BrowserHost::Outcome::Stayed;
     QTest::mouseClick(control<QPushButton>(browser, "ClearData"), Qt::LeftButton);
     QCOMPARE(control<QLabel>(browser, "Label16")->text(), QStringLiteral("اسم الملف"));
     browser->move(0, 0);

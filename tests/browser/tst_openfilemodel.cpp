@@ -200,6 +200,12 @@ void tst_OpenFileModel::confirmWithEmptyEntry()
     QVERIFY(m_platform->messages.calls.isEmpty());
     QCOMPARE(hidden.count(), 0);
     QVERIFY(!m_model->isClosed());
+
+    // Saving, the routine is asked so that it can say a name is needed.
+    m_model->setSaveBannerShown(true);
+    m_model->confirm();
+    QCOMPARE(m_host->log, (QStringList{"enable", "enable", "save"}));
+    QCOMPARE(m_host->givenName, QString());
 }
 
 void tst_OpenFileModel::confirmStartsRoutine_data()
@@ -437,17 +443,24 @@ void tst_OpenFileModel::quickLinks_data()
     QTest::addColumn<QString>("desktop");
     QTest::addColumn<int>("link");
     QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("own"); // the system's user folder, made when it ends in "/"
 
     const QString teacher = QStringLiteral("home/teacher/");
-    QTest::newRow("desktop") << teacher + "Desktop" << 1 << teacher + "Desktop";
-    QTest::newRow("documents") << teacher + "Desktop" << 2 << teacher + "Documents/";
-    QTest::newRow("downloads") << teacher + "Desktop" << 3 << teacher + "Downloads/";
-    QTest::newRow("desktop with separator") << teacher + "Desktop/" << 2 << teacher + "Documents/";
-    QTest::newRow("empty desktop, desktop") << "" << 1 << "lessons";
-    QTest::newRow("empty desktop, documents") << "" << 2 << "lessons";
-    QTest::newRow("empty desktop, downloads") << "" << 3 << "lessons";
-    QTest::newRow("desktop not there") << "nowhere/Desktop" << 1 << "lessons";
-    QTest::newRow("no documents beside it") << "lessons/sub" << 2 << "lessons";
+    QTest::newRow("documents: the user's own folder") << teacher + "Desktop" << 2 << teacher + "مستنداتي"
+                                                      << teacher + "مستنداتي/";
+    QTest::newRow("downloads: the user's own folder") << teacher + "Desktop" << 3 << teacher + "تنزيلاتي"
+                                                      << teacher + "تنزيلاتي/";
+    QTest::newRow("own folder missing: beside the desktop") << teacher + "Desktop" << 2 << teacher + "Documents/"
+                                                            << teacher + "gone";
+    QTest::newRow("desktop") << teacher + "Desktop" << 1 << teacher + "Desktop" << "";
+    QTest::newRow("documents") << teacher + "Desktop" << 2 << teacher + "Documents/" << "";
+    QTest::newRow("downloads") << teacher + "Desktop" << 3 << teacher + "Downloads/" << "";
+    QTest::newRow("desktop with separator") << teacher + "Desktop/" << 2 << teacher + "Documents/" << "";
+    QTest::newRow("empty desktop, desktop") << "" << 1 << "lessons" << "";
+    QTest::newRow("empty desktop, documents") << "" << 2 << "lessons" << "";
+    QTest::newRow("empty desktop, downloads") << "" << 3 << "lessons" << "";
+    QTest::newRow("desktop not there") << "nowhere/Desktop" << 1 << "lessons" << "";
+    QTest::newRow("no documents beside it") << "lessons/sub" << 2 << "lessons" << "";
 }
 
 void tst_OpenFileModel::quickLinks()
@@ -455,9 +468,18 @@ void tst_OpenFileModel::quickLinks()
     QFETCH(QString, desktop);
     QFETCH(int, link);
     QFETCH(QString, folder);
+    QFETCH(QString, own);
     m_platform->files.fakeDrives << path(QStringLiteral("home/"));
     m_model->refresh();
     m_platform->desktop.path = desktop.isEmpty() ? QString() : path(desktop);
+    const bool made = own.endsWith(QLatin1Char('/'));
+    if (made) {
+        own.chop(1);
+        QVERIFY(QDir().mkpath(path(own)));
+    }
+    const QString ownPath = own.isEmpty() ? QString() : path(own);
+    m_platform->desktop.documents = ownPath;
+    m_platform->desktop.downloads = ownPath;
 
     switch (link) {
     case 1: m_model->openDesktop(); break;
@@ -468,7 +490,7 @@ void tst_OpenFileModel::quickLinks()
     // The drive list follows to the volume that holds the folder.
     const QString drive = folder.startsWith(QLatin1String("home")) ? path(QStringLiteral("home/")) : m_dir->path() + QLatin1Char('/');
     QCOMPARE(m_model->currentDrive(), drive);
-    QCOMPARE(m_model->fileNames().isEmpty(), folder.contains(QLatin1String("Downloads")));
+    QCOMPARE(m_model->fileNames().isEmpty(), folder.contains(QLatin1String("Downloads")) || made);
 }
 
 void tst_OpenFileModel::besideDesktop_data()

@@ -78,6 +78,8 @@ private Q_SLOTS:
     void pathInFolder();
     void failedSaveLeavesFile_data();
     void failedSaveLeavesFile();
+    void refusedNames_data();
+    void refusedNames();
     void lostCharactersAskFirst_data();
     void lostCharactersAskFirst();
     void load_data();
@@ -460,9 +462,53 @@ void TestPairListEditor::failedSaveLeavesFile_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("folder gone") << "lesson" << "gone" << "The folder does not exist.";
     QTest::newRow("a folder holds the name") << "taken" << "" << "The file name is not allowed.";
-    QTest::newRow("name reaching into a subfolder") << "sub/lesson" << "" << "The file name is not allowed.";
-    QTest::newRow("name reaching up the tree") << "../lesson" << "sub" << "The file name is not allowed.";
-    QTest::newRow("backslash in the name") << "sub\\lesson" << "" << "The file name is not allowed.";
+}
+
+void TestPairListEditor::refusedNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("plain") << "lesson 1" << true;
+    QTest::newRow("Arabic") << "درس" << true;
+    QTest::newRow("dot inside") << "unit.2" << true;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("leading dot") << ".lesson" << false;
+    QTest::newRow("star") << "a*b" << false;
+    QTest::newRow("question mark") << "why?" << false;
+    QTest::newRow("colon") << "C:lesson" << false;
+    QTest::newRow("tab") << "a\tb" << false;
+    QTest::newRow("line feed") << "a\nb" << false;
+    QTest::newRow("into a subfolder") << "sub/lesson" << false;
+    QTest::newRow("up the tree") << "../lesson" << false;
+    QTest::newRow("backslash") << "sub\\lesson" << false;
+}
+
+// A refused name is answered with a message in the interface language; no
+// file or folder appears and the browser stays open.
+void TestPairListEditor::refusedNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, allowed);
+    QCOMPARE(PairListEditor::isAllowedName(typed), allowed);
+    if (allowed)
+        return;
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
+    for (const bool english : {true, false}) {
+        Fixture f(english);
+        f.fill(4);
+        f.editor.setSaveMode(true);
+        const auto result = f.editor.Save(dir.filePath("sub"), typed);
+        QCOMPARE(result.status, PairListEditor::SaveResult::Refused);
+        QCOMPARE(f.platform.messages.calls.size(), 1);
+        QCOMPARE(f.platform.messages.calls[0].text,
+                 english ? QStringLiteral("This name cannot be used for a file. Please write another name.")
+                         : QStringLiteral("لا يصلح هذا الاسم اسما لملف، فضلا اكتب اسما آخر"));
+        QVERIFY(f.editor.saveMode());
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"sub"});
+    QVERIFY(QDir(dir.filePath("sub")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 void TestPairListEditor::failedSaveLeavesFile()
