@@ -28,6 +28,7 @@ private Q_SLOTS:
     void opensInBothLanguages();
     void recreatedRestoresSetUp();
     void doubleClickConfirms();
+    void enterInFileListConfirms();
     void failingRoutineHidesAndKeepsState();
     void folderListOpensFolders();
     void optionsAndAddFolder();
@@ -184,6 +185,22 @@ void tst_OpenFile::doubleClickConfirms()
     QVERIFY(browser->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(browser.isNull());
+}
+
+// Enter in the file list confirms the file under the cursor.
+void tst_OpenFile::enterInFileListConfirms()
+{
+    QPointer<OpenFile> browser = open();
+    auto *files = control<QListWidget>(browser, "File1");
+    files->setFocus();
+    QTest::keyClick(files, Qt::Key_Down);
+    QTest::keyClick(files, Qt::Key_Down);
+    QCOMPARE(files->currentRow(), 1);
+    QTest::keyClick(files, Qt::Key_Return);
+    QCOMPARE(m_host->log, (QStringList{"enable", "load"}));
+    QCOMPARE(m_host->givenName, QStringLiteral("b.zelm"));
+    QVERIFY(browser->isHidden());
+    delete browser;
 }
 
 void tst_OpenFile::failingRoutineHidesAndKeepsState()
