@@ -56,6 +56,8 @@ public:
 
     // The title strip's current-file caption, whole; "..." at start.
     QString currentFileCaption() const { return m_fileCaption; }
+    // Set when a list is loaded or saved: it names the list that is open.
+    void setCurrentFileCaption(const QString &caption);
     bool mainWindowEnabled() const { return m_shell.windowEnabled(); }
 
     // English when the language switch is checked, Arabic otherwise.
@@ -64,7 +66,6 @@ public:
     // What the file browser asks of the main window.
     void setLanguageSwitchCaption(const QString &caption) override;
     void setMainWindowEnabled(bool enabled) override;
-    void setCurrentFileCaption(const QString &caption);
     void clearSaveMode() override;
     void clearOpenMode() override;
     void clearAppendMode() override;

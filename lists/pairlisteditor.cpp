@@ -437,7 +437,8 @@ PairListEditor::LoadResult PairListEditor::LoadFile(const QString &folder, const
             return LoadResult::Declined;
     }
     m_document.setData(next);
-    m_modified = false;
+    // Pairs added from a file make a list that no file holds yet.
+    m_modified = append;
     Q_EMIT startButtonShown();
     setAppendMode(false);
     setOpenMode(false);

@@ -385,6 +385,15 @@ void tst_Form1Model::closedAppendIsCancelled()
     browser->confirm();
     QCOMPARE(f.model.document().pairCount(), 4);
     QCOMPARE(f.model.document().subject(), QStringLiteral("Other"));
+    QVERIFY(!editor.isModified());
+
+    // Pairs appended from a file make a list no file holds: it counts as changed.
+    editor.setAppendMode(true);
+    browser = f.model.browser();
+    browser->clickFile(browser->fileNames().indexOf(QStringLiteral("other.zelm")));
+    browser->confirm();
+    QCOMPARE(f.model.document().pairCount(), 8);
+    QVERIFY(editor.isModified());
 }
 
 // The menu's editor button after a load shows the list to correct, pairs and all.
