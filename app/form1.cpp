@@ -302,6 +302,8 @@ void Form1::startUp()
 void Form1::showShell()
 {
     const Shell &shell = m_model.shell();
+    if (m_editorPanel)
+        m_editorPanel->relabel();
     lang->setChecked(shell.isEnglish());
     lang->setText(shell.switchCaption());
     const QStringList captions = shell.labelCaptions();

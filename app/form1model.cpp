@@ -26,6 +26,17 @@ OpenFileModel *Form1Model::browser() const
 
 void Form1Model::showBrowser(bool saveBanner)
 {
+    // The menu opens the browser to read a list in place of the open one:
+    // a save or append browser gives way to it.
+    if (!saveBanner) {
+        m_editor.setSaveMode(false);
+        m_editor.setAppendMode(false);
+    }
+    openBrowser(saveBanner);
+}
+
+void Form1Model::openBrowser(bool saveBanner)
+{
     if (!m_window)
         return;
     m_browser = &m_window->showBrowserWindow();
@@ -58,11 +69,6 @@ void Form1Model::setCurrentFileCaption(const QString &caption)
     Q_EMIT captionChanged(caption);
 }
 
-bool Form1Model::saveMode() const
-{
-    return m_editor.saveMode();
-}
-
 void Form1Model::clearSaveMode()
 {
     m_editor.setSaveMode(false);
@@ -73,38 +79,44 @@ void Form1Model::clearOpenMode()
     m_editor.setOpenMode(false);
 }
 
-bool Form1Model::save()
+void Form1Model::clearAppendMode()
 {
-    OpenFileModel *browser = this->browser();
-    if (!browser)
-        return true;
-    const auto result = m_editor.Save(browser->currentFolder(), browser->fileNameEntry());
-    switch (result.status) {
-    case PairListEditor::SaveResult::EmptyName:
-        break;
-    case PairListEditor::SaveResult::Declined:
-        browser->setPattern(result.fileName);
-        break;
-    case PairListEditor::SaveResult::Saved:
-        browser->closeBrowser();
-        break;
-    case PairListEditor::SaveResult::Failed:
-        // Already reported; the browser stays open so another place can be chosen.
-        break;
-    }
-    return true;
+    m_editor.setAppendMode(false);
 }
 
-bool Form1Model::load()
+BrowserHost::Outcome Form1Model::save(const QString &folder, const QString &fileName)
 {
-    OpenFileModel *browser = this->browser();
-    if (!browser)
-        return true;
-    // A failed read was reported and changed nothing; the browser stays open
-    // so another file can be chosen.
-    if (m_editor.LoadFile(browser->currentFolder(), browser->selectedFile()) == PairListEditor::LoadResult::Loaded)
-        browser->closeBrowser();
-    return true;
+    const auto result = m_editor.Save(folder, fileName);
+    switch (result.status) {
+    case PairListEditor::SaveResult::EmptyName:
+    case PairListEditor::SaveResult::Kept:
+    case PairListEditor::SaveResult::Refused:
+        return {Outcome::Stayed, QString(), QString()};
+    case PairListEditor::SaveResult::Declined:
+        // The file list shows the name that would have been replaced.
+        return {Outcome::Stayed, result.fileName, QString()};
+    case PairListEditor::SaveResult::Saved:
+        setCurrentFileCaption(m_document.subject());
+        return {Outcome::Done, QString(), QString()};
+    case PairListEditor::SaveResult::Failed:
+        break;
+    }
+    return {Outcome::Failed, QString(), result.failure};
+}
+
+BrowserHost::Outcome Form1Model::load(const QString &folder, const QString &selectedFile)
+{
+    QString failure;
+    switch (m_editor.LoadFile(folder, selectedFile, &failure)) {
+    case PairListEditor::LoadResult::Loaded:
+        return {Outcome::Done, QString(), QString()};
+    case PairListEditor::LoadResult::NoSelection:
+    case PairListEditor::LoadResult::Declined:
+        return {Outcome::Stayed, QString(), QString()};
+    case PairListEditor::LoadResult::Failed:
+        break;
+    }
+    return {Outcome::Failed, QString(), failure};
 }
 
 void Form1Model::bringMainWindowToFront()
@@ -143,14 +155,29 @@ void Form1Model::disableTiles()
 
 void Form1Model::showBrowserForSaving(const QString &fileName)
 {
-    showBrowser(true);
+    openBrowser(true);
     if (OpenFileModel *browser = this->browser())
         browser->setFileNameEntry(fileName);
 }
 
 void Form1Model::showBrowserForOpening()
 {
-    showBrowser(false);
+    openBrowser(false);
+}
+
+EditorHost::BrowserState Form1Model::browserState() const
+{
+    const OpenFileModel *open = browser();
+    if (!open)
+        return BrowserState::Closed;
+    return open->saveBannerShown() ? BrowserState::Saving : BrowserState::Opening;
+}
+
+void Form1Model::closeBrowser()
+{
+    if (OpenFileModel *open = browser())
+        open->closeBrowser();
+    setMainWindowEnabled(true);
 }
 
 void Form1Model::refreshBrowserAfterSave()

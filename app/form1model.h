@@ -56,6 +56,8 @@ public:
 
     // The title strip's current-file caption, whole; "..." at start.
     QString currentFileCaption() const { return m_fileCaption; }
+    // Set when a list is loaded or saved: it names the list that is open.
+    void setCurrentFileCaption(const QString &caption);
     bool mainWindowEnabled() const { return m_shell.windowEnabled(); }
 
     // English when the language switch is checked, Arabic otherwise.
@@ -64,12 +66,11 @@ public:
     // What the file browser asks of the main window.
     void setLanguageSwitchCaption(const QString &caption) override;
     void setMainWindowEnabled(bool enabled) override;
-    void setCurrentFileCaption(const QString &caption) override;
-    bool saveMode() const override;
     void clearSaveMode() override;
     void clearOpenMode() override;
-    bool save() override;
-    bool load() override;
+    void clearAppendMode() override;
+    Outcome save(const QString &folder, const QString &fileName) override;
+    Outcome load(const QString &folder, const QString &selectedFile) override;
     void bringMainWindowToFront() override;
 
     // What the editor asks of the main window.
@@ -81,6 +82,8 @@ public:
     void showBrowserForSaving(const QString &fileName) override;
     void showBrowserForOpening() override;
     void refreshBrowserAfterSave() override;
+    BrowserState browserState() const override;
+    void closeBrowser() override;
 
 Q_SIGNALS:
     // The current-file caption changed.
@@ -92,6 +95,7 @@ private:
     // What the shell's commands ask of the windows around them.
     void showBrowser(bool saveBanner) override;
     void quit() override;
+    void openBrowser(bool saveBanner);
 
     Services m_services;
     PairListDocument m_document;

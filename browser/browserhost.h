@@ -15,22 +15,32 @@ public:
     virtual void setLanguageSwitchCaption(const QString &caption) = 0;
 
     virtual void setMainWindowEnabled(bool enabled) = 0;
-    // The current-file caption of the main window.
-    virtual void setCurrentFileCaption(const QString &caption) = 0;
 
-    // The editor's save-mode switch: on means the browser saves, off loads.
-    virtual bool saveMode() const = 0;
+    // The editor's save-mode switch.
     virtual void clearSaveMode() = 0;
-    // The editor's open-mode switch.
+    // The editor's open-mode and append switches.
     virtual void clearOpenMode() = 0;
+    virtual void clearAppendMode() = 0;
 
-    // The main window's save and load routines. They read the browser's
-    // entry, folder and selection and close the browser when they are done.
-    // Return false only when the routine failed (a file that could not be
-    // written or read); a routine that stopped on a user mistake it already
-    // answered (empty name, replace refused, no file selected) returns true.
-    virtual bool save() = 0;
-    virtual bool load() = 0;
+    // What a save or load routine did.
+    struct Outcome
+    {
+        enum Status {
+            Done,   // the browser closes
+            Stayed, // the user is still choosing: the browser stays open
+            Failed, // the browser reports `failure` and hides itself
+        };
+        Status status = Done;
+        // Stayed: when not empty, the file list shows only the names matching it.
+        QString pattern;
+        // Failed: why, in the interface language.
+        QString failure;
+    };
+
+    // The main window's save and load routines, given the browser's current
+    // folder and its file-name entry or selected file.
+    virtual Outcome save(const QString &folder, const QString &fileName) = 0;
+    virtual Outcome load(const QString &folder, const QString &selectedFile) = 0;
 
     // After the browser hid itself on a failed save or load.
     virtual void bringMainWindowToFront() {}

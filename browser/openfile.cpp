@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -203,6 +204,8 @@ void OpenFile::build()
     connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         m_model.clickFile(File1->row(item));
     });
+    // Enter in the file list confirms the current file, as a double click does.
+    File1->installEventFilter(this);
     connect(File1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
         m_model.doubleClickFile(File1->row(item));
     });
@@ -383,4 +386,16 @@ void OpenFile::closeEvent(QCloseEvent *event)
     if (!m_model.isClosed())
         m_model.closeAction();
     event->accept();
+}
+
+bool OpenFile::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == File1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && File1->currentRow() >= 0) {
+            m_model.doubleClickFile(File1->currentRow());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

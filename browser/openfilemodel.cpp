@@ -12,6 +12,8 @@
 namespace {
 const QString alertTitle = QStringLiteral("   رسالة تنبيه   ");
 const QString openError = QStringLiteral(" عذرًا، حصل خطأ أثناء فتح الملف ");
+const QString saveErrorArabic = QStringLiteral(" عذرًا، حصل خطأ أثناء حفظ الملف ");
+const QString saveErrorEnglish = QStringLiteral("Sorry, the file could not be saved.");
 const QString noFileToDelete = QStringLiteral(" لم يتم تحديد ملف لحذفه ");
 const QString askDelete = QStringLiteral(" هل تريد حذف الملف؟ ");
 const QString deleteFailedArabic = QStringLiteral(" تعذّر حذف الملف، فقد يكون للقراءة فقط أو لم يعد موجودًا ");
@@ -124,18 +126,35 @@ void OpenFileModel::confirm()
     if (m_closed)
         return;
     m_host.setMainWindowEnabled(true);
-    m_host.setCurrentFileCaption(selectedFile());
+    // The title strip names the list that is open: the load routine sets it
+    // once a list is really read, not here from a selection.
     m_captions.fileName = arabicFileName;
     Q_EMIT changed();
-    if (m_fileNameEntry.isEmpty())
+    // Saving without a name is answered by the save routine: a name is needed.
+    if (m_fileNameEntry.isEmpty() && !m_saveBanner)
         return;
 
     // The routine may close the browser; the window goes away only once
     // control is back in the event loop, so this object is still alive.
-    const bool done = m_host.saveMode() ? m_host.save() : m_host.load();
-    if (done)
+    // The banner says what OK does.
+    const bool saving = m_saveBanner;
+    const BrowserHost::Outcome outcome = saving ? m_host.save(currentFolder(), m_fileNameEntry)
+                                                : m_host.load(currentFolder(), selectedFile());
+    switch (outcome.status) {
+    case BrowserHost::Outcome::Done:
+        closeBrowser();
         return;
-    m_services.messages->show(openError, alertTitle, MessageBoxes::CancelTryAgainContinue);
+    case BrowserHost::Outcome::Stayed:
+        if (!outcome.pattern.isEmpty() && !m_closed)
+            setPattern(outcome.pattern);
+        return;
+    case BrowserHost::Outcome::Failed:
+        break;
+    }
+    // What failed, then why, in the interface language; OK is the only answer.
+    const QString what = saving ? (m_host.isEnglish() ? saveErrorEnglish : saveErrorArabic) : openError;
+    const QString text = outcome.failure.isEmpty() ? what : what + QLatin1Char('\n') + outcome.failure;
+    m_services.messages->show(text, alertTitle, MessageBoxes::OkOnly);
     if (!m_closed)
         Q_EMIT hideRequested();
     m_host.bringMainWindowToFront();
@@ -162,6 +181,8 @@ void OpenFileModel::closeAction()
         return;
     m_host.clearOpenMode();
     m_host.clearSaveMode();
+    // A cancelled append is no longer wanted by the next open.
+    m_host.clearAppendMode();
     closeBrowser();
     m_host.setMainWindowEnabled(true);
 }
@@ -331,14 +352,26 @@ void OpenFileModel::openDesktop()
     quickLink(desktopPath());
 }
 
+QString OpenFileModel::userFolder(const QString &own, const QString &name) const
+{
+    // The user's real folder, named in the desktop's language; the folder
+    // beside the Desktop only where the system names none that exists.
+    const QString path = QDir::fromNativeSeparators(own);
+    if (!path.isEmpty() && m_services.files->isFolder(path))
+        return path;
+    return besideDesktop(desktopPath(), name);
+}
+
 void OpenFileModel::openDocuments()
 {
-    quickLink(besideDesktop(desktopPath(), QStringLiteral("Documents")));
+    const QString own = m_services.desktop ? m_services.desktop->documentsPath() : QString();
+    quickLink(userFolder(own, QStringLiteral("Documents")));
 }
 
 void OpenFileModel::openDownloads()
 {
-    quickLink(besideDesktop(desktopPath(), QStringLiteral("Downloads")));
+    const QString own = m_services.desktop ? m_services.desktop->downloadsPath() : QString();
+    quickLink(userFolder(own, QStringLiteral("Downloads")));
 }
 
 void OpenFileModel::pressBackground(const QPoint &pointer)

@@ -105,6 +105,7 @@ private:
     void goTo(const QString &folder, bool keepDrive);
     bool moveToFolder(const QString &path, bool keepDrive = false);
     void quickLink(const QString &folder);
+    QString userFolder(const QString &own, const QString &name) const;
 
     BrowserHost &m_host;
     Services m_services;

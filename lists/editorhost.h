@@ -25,4 +25,11 @@ public:
     // A save has written its file: the browser lists it and empties its
     // file-name entry, before the saved message is shown.
     virtual void refreshBrowserAfterSave() {}
+
+    // Whether the file browser is open (shown, or hidden after a failure),
+    // and for which direction its banner says.
+    enum class BrowserState { Closed, Saving, Opening };
+    virtual BrowserState browserState() const { return BrowserState::Closed; }
+    // Closes the browser and enables the main window, as its Close action does.
+    virtual void closeBrowser() {}
 };

@@ -4,6 +4,7 @@
 #include "pairlisteditor.h"
 
 #include "platform/fonts.h"
+#include "platform/interfacelanguage.h"
 #include "platform/twips.h"
 
 #include <QButtonGroup>
@@ -17,6 +18,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QToolButton>
+
+#include <iterator>
 
 namespace {
 
@@ -53,9 +56,10 @@ QString shownEntry(const QString &line)
 
 }
 
-EditorPanel::EditorPanel(QWidget *form, PairListEditor &editor, const Services &, InterfaceLanguage &)
+EditorPanel::EditorPanel(QWidget *form, PairListEditor &editor, const Services &, InterfaceLanguage &language)
     : QWidget(form)
     , m_editor(editor)
+    , m_language(language)
 {
     setObjectName(QStringLiteral("Picture2"));
     setGeometry(Twips::rect(330, 1055, 9915, 8280));
@@ -187,6 +191,16 @@ EditorPanel::EditorPanel(QWidget *form, PairListEditor &editor, const Services &
     connect(Text2, &QLineEdit::returnPressed, &m_editor, &PairListEditor::enterInRightBox);
     Text1->installEventFilter(this);
     Text2->installEventFilter(this);
+
+    // Tab goes as the panel is read: the file buttons, the header, the
+    // countdown, then the boxes where pairs are typed and their helpers.
+    QWidget *order[] = {Command6,   Check1,     NewFile,    Check6,     Check7, FileInfo[0], FileInfo[1],
+                        FileInfo[2], Option1[0], Option1[1], Option1[2], Option1[3], Text1,     Text2,
+                        Go,         Check9,     Check4,     Command8,   SaveList};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    relabel();
+
     PairListDocument &document = m_editor.document();
     for (int i = 0; i < 3; ++i)
         connect(FileInfo[i], &QLineEdit::textEdited, &document,
@@ -240,6 +254,32 @@ EditorPanel::EditorPanel(QWidget *form, PairListEditor &editor, const Services &
     showPairs();
     showSwitches();
     setVisible(m_editor.isPanelVisible());
+}
+
+void EditorPanel::relabel()
+{
+    const bool en = m_language.isEnglish();
+    auto name = [en](QWidget *w, const char *english, const QString &arabic) {
+        w->setAccessibleName(en ? QString::fromUtf8(english) : arabic);
+    };
+    name(Command6, "Close the editor", QStringLiteral("إغلاق المحرر"));
+    name(Check1, "Open a file", QStringLiteral("فتح ملف"));
+    name(NewFile, "New list", QStringLiteral("قائمة جديدة"));
+    name(Check6, "Save the file", QStringLiteral("حفظ الملف"));
+    name(Check7, "Add from a file", QStringLiteral("إضافة من ملف"));
+    name(FileInfo[0], "Name", QStringLiteral("الاسم"));
+    name(FileInfo[1], "Subject", QStringLiteral("المادة"));
+    name(FileInfo[2], "Year", QStringLiteral("العام"));
+    name(Option1[0], "90 seconds", QStringLiteral("90 ثانية"));
+    name(Option1[1], "60 seconds", QStringLiteral("60 ثانية"));
+    name(Option1[2], "30 seconds", QStringLiteral("30 ثانية"));
+    name(Option1[3], "No countdown", QStringLiteral("بدون عد تنازلي"));
+    name(Text1, "Word", QStringLiteral("الكلمة"));
+    name(Text2, "Meaning", QStringLiteral("المعنى"));
+    name(Go, "Add the pair", QStringLiteral("أضف الزوج"));
+    name(Check9, "English keyboard for the word", QStringLiteral("لوحة مفاتيح إنجليزية للكلمة"));
+    name(Check4, "Arabic keyboard for the meaning", QStringLiteral("لوحة مفاتيح عربية للمعنى"));
+    name(Command8, "Edit the selected pair", QStringLiteral("تحرير الزوج المحدد"));
 }
 
 bool EditorPanel::eventFilter(QObject *watched, QEvent *event)

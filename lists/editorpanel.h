@@ -23,6 +23,9 @@ class EditorPanel : public QWidget
 public:
     EditorPanel(QWidget *form, PairListEditor &editor, const Services &services, InterfaceLanguage &language);
 
+    // Names the controls for screen readers in the interface language.
+    void relabel();
+
     // The controls, named as in the main window's design.
     QPushButton *Command6 = nullptr;
     QGroupBox *Frame4 = nullptr;
@@ -51,5 +54,6 @@ private:
     void showSwitches();
 
     PairListEditor &m_editor;
+    InterfaceLanguage &m_language;
     QButtonGroup *m_durations = nullptr;
 };

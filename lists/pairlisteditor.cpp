@@ -11,8 +11,6 @@
 
 namespace {
 const QString filesTitle = QStringLiteral("FILES");
-const QString alertTitle = QStringLiteral("   رسالة تنبيه   ");
-const QString openError = QStringLiteral(" عذرًا، حصل خطأ أثناء فتح الملف ");
 const QString extension = QStringLiteral(".zelm");
 }
 
@@ -32,6 +30,12 @@ PairListEditor::PairListEditor(PairListDocument &document, EditorHost &host, con
         else if (m_selected > index)
             setSelectedIndex(m_selected - 1);
     });
+    const auto changed = [this] { m_modified = true; };
+    connect(&m_document, &PairListDocument::headerFieldChanged, this, changed);
+    connect(&m_document, &PairListDocument::durationChanged, this, changed);
+    connect(&m_document, &PairListDocument::pairsReset, this, changed);
+    connect(&m_document, &PairListDocument::pairAppended, this, changed);
+    connect(&m_document, &PairListDocument::pairRemoved, this, changed);
 }
 
 void PairListEditor::setLeftText(const QString &text)
@@ -113,32 +117,48 @@ void PairListEditor::setArabicLayout(bool on)
     Q_EMIT switchesChanged();
 }
 
+void PairListEditor::closeBrowserIf(int state)
+{
+    // A switch that is cleared while its browser is open takes the browser
+    // with it: OK must never do what the banner does not say.
+    if (int(m_host.browserState()) == state)
+        m_host.closeBrowser();
+}
+
 void PairListEditor::saveRequest()
 {
+    if (!m_saveMode) {
+        closeBrowserIf(int(EditorHost::BrowserState::Saving));
+        return;
+    }
     for (int i = 0; i < 3; ++i) {
         if (m_document.headerField(i).isEmpty()) {
-            if (m_saveMode) {
-                const QString text = QStringLiteral("فضلا أكمل بيانات الملف");
-                message(text, text, QString(), MessageBoxes::OkOnly);
-            }
+            const QString text = QStringLiteral("فضلا أكمل بيانات الملف");
+            message(text, text, QString(), MessageBoxes::OkOnly);
             setSaveMode(false);
             return;
         }
     }
-    if (m_saveMode && m_document.pairCount() <= 3) {
+    if (m_document.pairCount() <= 3) {
         message(QStringLiteral("Not enough enties"), QStringLiteral("عدد كلمات  المتشابهات غير كاف"),
                 filesTitle, MessageBoxes::OkOnly);
         setSaveMode(false);
         return;
     }
-    if (m_saveMode)
-        m_host.showBrowserForSaving(m_document.subject());
+    // One browser at a time: an open or append browser gives way.
+    setOpenMode(false);
+    setAppendMode(false);
+    m_host.showBrowserForSaving(m_document.subject());
 }
 
 void PairListEditor::openRequest()
 {
-    if (!m_openMode)
+    if (!m_openMode) {
+        closeBrowserIf(int(EditorHost::BrowserState::Opening));
         return;
+    }
+    setSaveMode(false);
+    setAppendMode(false);
     m_host.setMainWindowEnabled(false);
     m_host.stopCountdown();
     m_host.showBrowserForOpening();
@@ -147,6 +167,12 @@ void PairListEditor::openRequest()
 
 void PairListEditor::appendRequest()
 {
+    if (!m_appendMode) {
+        closeBrowserIf(int(EditorHost::BrowserState::Opening));
+        return;
+    }
+    setSaveMode(false);
+    setOpenMode(false);
     m_host.stopCountdown();
     m_host.showBrowserForOpening();
     m_host.disableTiles();
@@ -158,16 +184,20 @@ void PairListEditor::startNewList()
 {
     m_host.hideStartButton();
     openPanel();
+    m_document.clearPairs();
     for (int i = 0; i < 3; ++i)
         m_document.setHeaderField(i, QString());
     m_document.setDuration(0);
+    // A list just begun holds nothing to lose.
+    m_modified = false;
 }
 
 void PairListEditor::openPanel()
 {
     m_host.hideAboutPanel();
     m_host.hideBoard();
-    m_document.clearPairs();
+    // The editor opens on the list as it is: correcting one word of a loaded
+    // list must not begin by losing the others.
     setPanelVisible(true);
 }
 
@@ -250,15 +280,53 @@ int PairListEditor::message(const QString &english, const QString &arabic, const
     return m_services.messages->show(m_language.isEnglish() ? english : arabic, title, buttons);
 }
 
-void PairListEditor::reportFileError()
+QString PairListEditor::failureText(PairListFile::Failure failure, bool english)
 {
-    if (m_services.messages)
-        m_services.messages->show(openError, alertTitle, MessageBoxes::CancelTryAgainContinue);
+    using F = PairListFile::Failure;
+    switch (failure) {
+    case F::DiskFull:
+        return english ? QStringLiteral("The disk is full.") : QStringLiteral("القرص ممتلئ.");
+    case F::NoPermission:
+        return english ? QStringLiteral("You have no permission to use this file or folder.")
+                       : QStringLiteral("ليس لديك إذن باستخدام هذا الملف أو المجلد.");
+    case F::NoFolder:
+        return english ? QStringLiteral("The folder does not exist.") : QStringLiteral("المجلد غير موجود.");
+    case F::BadName:
+        return english ? QStringLiteral("The file name is not allowed.")
+                       : QStringLiteral("اسم الملف غير مسموح به.");
+    case F::NoFile:
+        return english ? QStringLiteral("The file does not exist.") : QStringLiteral("الملف غير موجود.");
+    case F::NotPairList:
+        return english ? QStringLiteral("The file is not a word-pair list.")
+                       : QStringLiteral("الملف ليس قائمة كلمات متشابهة.");
+    case F::TooBig:
+        return english ? QStringLiteral("The file is too big.") : QStringLiteral("الملف كبير جدا.");
+    case F::None:
+    case F::Other:
+        break;
+    }
+    return english ? QStringLiteral("The file could not be used.") : QStringLiteral("تعذر استخدام الملف.");
 }
 
 QString PairListEditor::fileNameFor(const QString &typedName)
 {
     return typedName.endsWith(extension, Qt::CaseInsensitive) ? typedName : typedName + extension;
+}
+
+bool PairListEditor::isAllowedName(const QString &typedName)
+{
+    // A separator would write into another folder (or up the tree with
+    // ".."); a leading dot hides the file; the other marks are wildcards or
+    // refused by Windows, where the lists are also used.
+    if (typedName.isEmpty() || typedName.startsWith(u'.'))
+        return false;
+    for (const QChar c : typedName) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control)
+            return false;
+        if (QStringView(u"/\\*?:<>|\"").contains(c))
+            return false;
+    }
+    return true;
 }
 
 QString PairListEditor::pathIn(const QString &folder, const QString &fileName)
@@ -274,13 +342,31 @@ PairListEditor::SaveResult PairListEditor::Save(const QString &folder, const QSt
     if (typedName.isEmpty()) {
         message(QStringLiteral("Please, write the file name!"), QStringLiteral("فضلا، اكتب اسم الملف"),
                 filesTitle, MessageBoxes::OkOnly);
-        return {SaveResult::EmptyName, QString()};
+        return {SaveResult::EmptyName, QString(), QString()};
     }
-    // The name names a file of the current folder: a separator would write
-    // somewhere else (another folder, or up the tree with "..").
-    if (typedName.contains(u'/') || typedName.contains(u'\\')) {
-        reportFileError();
-        return {SaveResult::Failed, typedName};
+    if (!isAllowedName(typedName)) {
+        message(QStringLiteral("This name cannot be used for a file. Please write another name."),
+                QStringLiteral("لا يصلح هذا الاسم اسما لملف، فضلا اكتب اسما آخر"), filesTitle, MessageBoxes::OkOnly);
+        return {SaveResult::Refused, typedName, QString()};
+    }
+    // Nothing is turned into '?' behind the teacher's back.
+    const QString lost = PairListFile::lostCharacters(m_document.data());
+    if (!lost.isEmpty()) {
+        QStringList shown;
+        for (qsizetype i = 0; i < lost.size(); ++i) {
+            const bool pair = lost.at(i).isHighSurrogate() && i + 1 < lost.size();
+            shown << lost.mid(i, pair ? 2 : 1);
+            if (pair)
+                ++i;
+        }
+        const QString list = shown.join(QLatin1Char(' '));
+        const int answer = message(
+            QStringLiteral("The file cannot hold these characters; they would be saved as \"?\": %1\nSave anyway?")
+                .arg(list),
+            QStringLiteral("لا يمكن حفظ هذه الحروف في الملف، وستحفظ على شكل \"?\": %1\nهل تريد الحفظ رغم ذلك؟").arg(list),
+            filesTitle, MessageBoxes::YesNo);
+        if (answer != MessageBoxes::Yes)
+            return {SaveResult::Kept, QString(), QString()};
     }
     // The question is about the file that would really be replaced.
     const QString fileName = fileNameFor(typedName);
@@ -292,39 +378,69 @@ PairListEditor::SaveResult PairListEditor::Save(const QString &folder, const QSt
                                    QStringLiteral("الملف موجود مسبقا هل تريد استبداله؟"), filesTitle,
                                    MessageBoxes::OkCancel);
         if (answer != MessageBoxes::Ok)
-            return {SaveResult::Declined, fileName};
+            return {SaveResult::Declined, fileName, QString()};
     }
-    if (!PairListFile::write(m_document, path)) {
-        reportFileError();
-        return {SaveResult::Failed, fileName};
-    }
+    PairListFile::Failure why = PairListFile::Failure::None;
+    if (!PairListFile::write(m_document, path, nullptr, &why))
+        return {SaveResult::Failed, fileName, failureText(why, m_language.isEnglish())};
+    m_modified = false;
     m_host.refreshBrowserAfterSave();
     setSaveMode(false);
     message(QStringLiteral("The File is Saved"), QStringLiteral("تم حفظ الملف"), QStringLiteral("Files"),
             MessageBoxes::OkOnly);
-    return {SaveResult::Saved, fileName};
+    return {SaveResult::Saved, fileName, QString()};
 }
 
-PairListEditor::LoadResult PairListEditor::LoadFile(const QString &folder, const QString &selectedFile)
+bool PairListEditor::hasWorkToLose() const
+{
+    if (!m_modified)
+        return false;
+    if (m_document.pairCount() > 0)
+        return true;
+    for (int i = 0; i < 3; ++i) {
+        const QString field = m_document.headerField(i);
+        if (!field.isEmpty() && field != QLatin1String("-"))
+            return true;
+    }
+    return false;
+}
+
+PairListEditor::LoadResult PairListEditor::LoadFile(const QString &folder, const QString &selectedFile,
+                                                    QString *failure)
 {
     if (selectedFile.isEmpty()) {
+        // Not the teacher's change: it leaves nothing unsaved.
+        const bool modified = m_modified;
         m_document.setDuration(0);
         m_document.setLoadedPairCount(0);
+        m_modified = modified;
         return LoadResult::NoSelection;
     }
     const bool append = m_appendMode;
-    setAppendMode(false);
 
     // Read into a copy: a failed read leaves the document as it was.
     PairList next = m_document.data();
     next.duration = 0;
     next.loadedPairCount = 0;
-    if (!PairListFile::read(pathIn(folder, selectedFile), append, next)) {
-        reportFileError();
+    PairListFile::Failure why = PairListFile::Failure::None;
+    if (!PairListFile::read(pathIn(folder, selectedFile), append, next, nullptr, &why)) {
+        if (failure)
+            *failure = failureText(why, m_language.isEnglish());
         return LoadResult::Failed;
     }
+    if (!append && hasWorkToLose()) {
+        const int answer = message(
+            QStringLiteral("The list has changes that are not saved. Open the file and lose them?"),
+            QStringLiteral("في القائمة تغييرات لم تحفظ، هل تريد فتح الملف وفقدانها؟"), filesTitle,
+            MessageBoxes::YesNo);
+        if (answer != MessageBoxes::Yes)
+            return LoadResult::Declined;
+    }
     m_document.setData(next);
+    // Pairs added from a file make a list that no file holds yet.
+    m_modified = append;
     Q_EMIT startButtonShown();
+    setAppendMode(false);
     setOpenMode(false);
     Q_EMIT currentFileCaptionChanged(m_document.subject());
     return LoadResult::Loaded;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pairlistfile.h"
+
 #include "platform/services.h"
 
 #include <QObject>
@@ -23,18 +25,23 @@ public:
         enum Status {
             EmptyName, // answered with a message; the browser stays open
             Declined,  // the replace question was not answered OK
+            Kept,      // the teacher would not lose characters; the browser stays open
+            Refused,   // a name no file can have, answered with a message; the browser stays open
             Saved,     // written; refresh the browser's list, empty its entry, close it
-            Failed,    // not written, already reported; the old file is intact
+            Failed,    // not written; the old file is intact
         };
         Status status;
         // The name the file has or would have, ".zelm" included; after a
         // declined replace the browser's pattern shows it.
         QString fileName;
+        // Failed: why, in the interface language, for the browser to report.
+        QString failure;
     };
     enum class LoadResult {
         NoSelection, // duration 0, count 0; the browser stays open
+        Declined,    // the teacher kept the unsaved list; the browser stays open
         Loaded,      // close the browser
-        Failed,      // nothing changed, already reported; the browser stays open
+        Failed,      // nothing changed; `failure` says why
     };
 
     PairListEditor(PairListDocument &document, EditorHost &host, const Services &services,
@@ -65,7 +72,7 @@ public:
 
     // --- commands
     void startNewList();    // the menu's create-or-edit command
-    void openPanel();       // the menu panel's editor button
+    void openPanel();       // the menu panel's editor button; keeps the list
     void closePanel();      // Command6
     void addPair();         // Go
     void enterInLeftBox();  // Enter in Text1
@@ -79,9 +86,19 @@ public:
     // `folder` is the browser's current folder, `typedName` its file-name entry.
     SaveResult Save(const QString &folder, const QString &typedName);
     // `selectedFile` is the name selected in the browser's file list, or empty.
-    LoadResult LoadFile(const QString &folder, const QString &selectedFile);
+    // On failure `failure` receives the reason in the interface language.
+    LoadResult LoadFile(const QString &folder, const QString &selectedFile, QString *failure = nullptr);
+
+    // The reason for a failed read or write, for the teacher.
+    static QString failureText(PairListFile::Failure failure, bool english);
+
+    // Whether the list changed since it was last saved, loaded or started anew.
+    bool isModified() const { return m_modified; }
 
     static QString fileNameFor(const QString &typedName);
+    // Whether a typed name can name a visible file of the current folder on
+    // every system the lists travel to.
+    static bool isAllowedName(const QString &typedName);
     static QString pathIn(const QString &folder, const QString &fileName);
 
 Q_SIGNALS:
@@ -97,13 +114,14 @@ Q_SIGNALS:
     void currentFileCaptionChanged(const QString &caption);
 
 private:
+    void closeBrowserIf(int state);
+    bool hasWorkToLose() const;
     void saveRequest();
     void openRequest();
     void appendRequest();
     void setPanelVisible(bool visible);
     void emptyBoxes();
     int message(const QString &english, const QString &arabic, const QString &title, int buttons);
-    void reportFileError();
 
     PairListDocument &m_document;
     EditorHost &m_host;
@@ -114,4 +132,5 @@ private:
     int m_selected = -1;
     bool m_openMode = false, m_saveMode = false, m_appendMode = false;
     bool m_englishLayout = false, m_arabicLayout = false;
+    bool m_modified = false;
 };

@@ -2,9 +2,13 @@
 
 #include "platform/textlines.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <array>
@@ -24,7 +28,70 @@ bool fail(QString *error, const QString &message)
     return false;
 }
 
+bool fail(QString *error, const QString &message, PairListFile::Failure *why, PairListFile::Failure failure)
+{
+    if (why)
+        *why = failure;
+    return fail(error, message);
+}
+
+// What errno says of a failed open or write, where it says anything clear.
+PairListFile::Failure fromErrno(int code)
+{
+    using F = PairListFile::Failure;
+    switch (code) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return F::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return F::NoPermission;
+    case ENOENT:
+    case ENOTDIR:
+        return F::NoFolder;
+    case ENAMETOOLONG:
+    case EINVAL:
+#ifdef EILSEQ
+    case EILSEQ:
+#endif
+        return F::BadName;
+    default:
+        return F::None;
+    }
+}
+
+// Why a write into `path` failed: first what can be seen of the folder,
+// then what the system said.
+PairListFile::Failure writeFailure(const QString &path, int code, qint64 needed, bool opened)
+{
+    using F = PairListFile::Failure;
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return F::NoFolder;
+    if (!folder.isWritable() || (file.exists() && !file.isWritable()))
+        return F::NoPermission;
+    if (file.isDir())
+        return F::BadName;
+    const F said = fromErrno(code);
+    if (said != F::None)
+        return said;
+    if (opened) {
+        const QStorageInfo volume(folder.absoluteFilePath());
+        if (volume.isValid() && volume.bytesAvailable() < needed + 4096)
+            return F::DiskFull;
+        return F::Other;
+    }
+    // The folder takes files, yet this one could not be made: its name.
+    return F::BadName;
+}
+
 // Byte for each character of the Arabic block, looked up once per run.
+// The code page has no Arabic-Indic digits; Arabic programs show ASCII
+// digits in the reader's own shapes, so they are stored as 0-9.
 struct ArabicBlock
 {
     std::array<qint16, 256> bytes;
@@ -32,6 +99,10 @@ struct ArabicBlock
     {
         for (int i = 0; i < 256; ++i)
             bytes[i] = qint16(Cp1256::byteFor(char16_t(0x0600 + i)));
+        for (int d = 0; d < 10; ++d) {
+            bytes[0x60 + d] = qint16('0' + d);
+            bytes[0xF0 + d] = qint16('0' + d);
+        }
     }
 };
 
@@ -84,6 +155,31 @@ char *putEncoded(char *out, QStringView text)
 }
 
 // Lines end at CR LF or at a lone CR; a lone LF stays part of the line.
+// A file from an editor that ends its lines with LF alone holds no CR LF at
+// all: there every LF (and any lone CR) ends a line.
+bool endsLinesWithLf(const QByteArray &bytes)
+{
+    return bytes.contains('\n') && !bytes.contains("\r\n");
+}
+
+bool endsLinesWithLf(const QString &text)
+{
+    return text.contains(u'\n') && !text.contains(QLatin1String("\r\n"));
+}
+
+// Where the line that starts at `start` ends: `n` when it runs to the end.
+qsizetype lineEnd(const unsigned char *d, qsizetype start, qsizetype n, bool lfEnds)
+{
+    const void *cr = std::memchr(d + start, '\r', size_t(n - start));
+    qsizetype end = cr ? static_cast<const unsigned char *>(cr) - d : n;
+    if (lfEnds) {
+        const void *lf = std::memchr(d + start, '\n', size_t(end - start));
+        if (lf)
+            end = static_cast<const unsigned char *>(lf) - d;
+    }
+    return end;
+}
+
 // Windows-1256 bytes are split and decoded in one pass.
 template <typename Sink>
 void forEachCp1256Line(const QByteArray &bytes, Sink &&sink)
@@ -91,6 +187,7 @@ void forEachCp1256Line(const QByteArray &bytes, Sink &&sink)
     static const ByteTable table;
     const auto *d = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype n = bytes.size();
+    const bool lfEnds = endsLinesWithLf(bytes);
     auto take = [&](qsizetype from, qsizetype to) {
         QString line(to - from, Qt::Uninitialized);
         char16_t *o = reinterpret_cast<char16_t *>(line.data());
@@ -100,12 +197,11 @@ void forEachCp1256Line(const QByteArray &bytes, Sink &&sink)
     };
     qsizetype start = 0;
     while (start < n) {
-        const void *cr = std::memchr(d + start, '\r', size_t(n - start));
-        const qsizetype end = cr ? static_cast<const unsigned char *>(cr) - d : n;
+        const qsizetype end = lineEnd(d, start, n, lfEnds);
         if (!take(start, end))
             return;
         start = end + 1;
-        if (start < n && d[start] == '\n')
+        if (!lfEnds && start < n && d[start] == '\n')
             ++start;
     }
 }
@@ -115,15 +211,21 @@ void forEachLine(const QString &text, Sink &&sink)
 {
     const QChar *d = text.constData();
     const qsizetype n = text.size();
+    const bool lfEnds = endsLinesWithLf(text);
     qsizetype start = 0;
     while (start < n) {
         qsizetype end = text.indexOf(u'\r', start);
         if (end < 0)
             end = n;
+        if (lfEnds) {
+            const qsizetype lf = QStringView(text).first(end).indexOf(u'\n', start);
+            if (lf >= 0)
+                end = lf;
+        }
         if (!sink(QString(d + start, end - start)))
             return;
         start = end + 1;
-        if (start < n && d[start] == u'\n')
+        if (!lfEnds && start < n && d[start] == u'\n')
             ++start;
     }
 }
@@ -161,6 +263,32 @@ QString foldPresentationForms(const QString &text)
         }
     }
     return out;
+}
+
+QString lostCharacters(const PairList &list)
+{
+    QString lost;
+    auto scan = [&lost](const QString &line) {
+        const QString folded = foldPresentationForms(line);
+        for (qsizetype i = 0; i < folded.size(); ++i) {
+            const char16_t c = folded.at(i).unicode();
+            if (c < 0x80)
+                continue;
+            const bool pair = QChar::isHighSurrogate(c) && i + 1 < folded.size() && folded.at(i + 1).isLowSurrogate();
+            const QString ch = folded.mid(i, pair ? 2 : 1);
+            if (pair)
+                ++i;
+            else if (byteFor(c) >= 0)
+                continue;
+            if (!lost.contains(ch))
+                lost += ch;
+        }
+    };
+    for (const QString &field : list.header)
+        scan(field);
+    for (const QString &line : list.pairs)
+        scan(line);
+    return lost;
 }
 
 QByteArray encodeText(const QString &text)
@@ -260,29 +388,39 @@ QByteArray encode(const PairList &list)
     return out;
 }
 
-bool write(const PairList &list, const QString &path, QString *error)
+bool write(const PairList &list, const QString &path, QString *error, Failure *why)
 {
     const QByteArray bytes = encode(list);
     QSaveFile file(path);
+    errno = 0;
     // Unbuffered: a buffered short write (disk full) can go unnoticed at commit.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(error, file.errorString());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int code = errno;
+        return fail(error, file.errorString(), why, writeFailure(path, code, bytes.size(), false));
+    }
+    errno = 0;
     if (file.write(bytes) != bytes.size() || file.size() != bytes.size()) {
+        const int code = errno;
         QString message = file.errorString();
         if (file.error() == QFileDevice::NoError)
             message = QStringLiteral("The file could not be written completely.");
         file.cancelWriting();
         file.commit(); // removes the temporary file
-        return fail(error, message);
+        return fail(error, message, why, writeFailure(path, code, bytes.size(), true));
     }
-    if (!file.commit())
-        return fail(error, file.errorString());
+    errno = 0;
+    if (!file.commit()) {
+        const int code = errno;
+        return fail(error, file.errorString(), why, writeFailure(path, code, bytes.size(), true));
+    }
+    if (why)
+        *why = Failure::None;
     return true;
 }
 
-bool write(const PairListDocument &document, const QString &path, QString *error)
+bool write(const PairListDocument &document, const QString &path, QString *error, Failure *why)
 {
-    return write(document.data(), path, error);
+    return write(document.data(), path, error, why);
 }
 
 bool decode(const QByteArray &bytes, bool append, PairList &list, QString *error)
@@ -318,33 +456,44 @@ bool decode(const QByteArray &bytes, bool append, PairList &list, QString *error
     return true;
 }
 
-bool read(const QString &path, bool append, PairList &list, QString *error)
+bool read(const QString &path, bool append, PairList &list, QString *error, Failure *why)
 {
     // Only a plain file: a folder fails, and a pipe or device would block.
     const QFileInfo info(path);
-    if (!info.exists())
-        return fail(error, QStringLiteral("The file does not exist."));
+    if (!info.exists()) {
+        const bool folderThere = QFileInfo(info.absolutePath()).isDir();
+        return fail(error, QStringLiteral("The file does not exist."), why,
+                    folderThere ? Failure::NoFile : Failure::NoFolder);
+    }
     if (!info.isFile())
-        return fail(error, QStringLiteral("Not a file."));
+        return fail(error, QStringLiteral("Not a file."), why, Failure::NotPairList);
     if (info.size() > maxFileSize)
-        return fail(error, QStringLiteral("The file is too large for a pair list."));
+        return fail(error, QStringLiteral("The file is too large for a pair list."), why, Failure::TooBig);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(error, file.errorString());
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        const Failure said = fromErrno(errno);
+        return fail(error, file.errorString(), why,
+                    !info.isReadable() ? Failure::NoPermission : said != Failure::None ? said : Failure::Other);
+    }
     if (file.isSequential())
-        return fail(error, QStringLiteral("Not a file."));
+        return fail(error, QStringLiteral("Not a file."), why, Failure::NotPairList);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return fail(error, file.errorString());
+        return fail(error, file.errorString(), why, Failure::Other);
     if (bytes.size() > maxFileSize)
-        return fail(error, QStringLiteral("The file is too large for a pair list."));
-    return decode(bytes, append, list, error);
+        return fail(error, QStringLiteral("The file is too large for a pair list."), why, Failure::TooBig);
+    if (!decode(bytes, append, list, error))
+        return fail(error, error ? *error : QString(), why, Failure::NotPairList);
+    if (why)
+        *why = Failure::None;
+    return true;
 }
 
-bool read(const QString &path, bool append, PairListDocument &document, QString *error)
+bool read(const QString &path, bool append, PairListDocument &document, QString *error, Failure *why)
 {
     PairList list = document.data();
-    if (!read(path, append, list, error))
+    if (!read(path, append, list, error, why))
         return false;
     document.setData(list);
     return true;

@@ -13,3 +13,13 @@ QString SystemDesktopFolder::desktopPath() const
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 #endif
 }
+
+QString SystemDesktopFolder::documentsPath() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString SystemDesktopFolder::downloadsPath() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}

@@ -91,7 +91,9 @@ QStringList LocalFileSystem::subfolders(const QString &folder) const
 {
     if (!isFolder(folder))
         return {};
-    QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::NoSort);
+    // Hidden folders are the system's and the programs' own, not the user's.
+    QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    names.removeIf([](const QString &name) { return name.startsWith(QLatin1Char('.')); });
     FileNames::sortIgnoringCase(names);
     return names;
 }
@@ -101,9 +103,9 @@ QStringList LocalFileSystem::files(const QString &folder, const QString &pattern
     if (!isFolder(folder))
         return {};
     QStringList names;
-    const QStringList all = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::NoSort);
+    const QStringList all = QDir(folder).entryList(QDir::Files, QDir::NoSort);
     for (const QString &name : all)
-        if (FileNames::matches(pattern, name))
+        if (!name.startsWith(QLatin1Char('.')) && FileNames::matches(pattern, name))
             names.append(name);
     FileNames::sortIgnoringCase(names);
     return names;

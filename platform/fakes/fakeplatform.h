@@ -64,7 +64,9 @@ class FakeDesktopFolder : public DesktopFolder
 {
 public:
     QString desktopPath() const override { return path; }
-    QString path;
+    QString documentsPath() const override { return documents; }
+    QString downloadsPath() const override { return downloads; }
+    QString path, documents, downloads;
 };
 
 class FakeKeyboardLayouts : public KeyboardLayouts

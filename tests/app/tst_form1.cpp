@@ -193,10 +193,13 @@ void tst_Form1::startUpShowsTheGameRegions()
     QCOMPARE(form.game().dial(), MatchGame::DialStop);
     QVERIFY(!form.editorPanel().isVisible());
 
+    QCOMPARE(form.editorPanel().Check6->accessibleName(), QStringLiteral("حفظ الملف"));
     QTest::mouseClick(form.lang, Qt::LeftButton);
     QCOMPARE(view.infoLabel()->text(), QStringLiteral("Hi"));
     QCOMPARE(view.label7(9)->text(), QStringLiteral("Challange"));
     QCOMPARE(view.label7(8)->text(), QStringLiteral("Do not Cover Words"));
+    // Screen readers hear the editor in the new language too.
+    QCOMPARE(form.editorPanel().Check6->accessibleName(), QStringLiteral("Save the file"));
 }
 
 // Which panel is seen after a sequence of commands; a panel left behind

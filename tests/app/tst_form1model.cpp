@@ -4,6 +4,7 @@
 #include "platform/fakes/fakeplatform.h"
 #include "platform/textlines.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -52,6 +53,14 @@ struct Fixture
     FakeWindow window{model, platform.services()};
 };
 
+// Writes a list of four pairs as `name` in `folder`.
+void writeList(const QString &folder, const QString &name, const QString &subject)
+{
+    QFile file(folder + QLatin1Char('/') + name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(TextLines::join(QStringList{"Pets", subject, "2014", "1", "a * b", "c * d", "e * f", "g * h"}));
+}
+
 const QStringList fourPairs{QStringLiteral("cat * قطة"), QStringLiteral("dog * كلب"), QStringLiteral("sun * شمس"),
                             QStringLiteral("moon * قمر")};
 }
@@ -68,6 +77,14 @@ private Q_SLOTS:
     void startBringsTheBoardToFront_data();
     void startBringsTheBoardToFront();
     void loadThroughTheBrowser();
+    void bannerAndConfirmAgree_data();
+    void bannerAndConfirmAgree();
+    void loadAsksBeforeLosingChanges_data();
+    void loadAsksBeforeLosingChanges();
+    void closedAppendIsCancelled();
+    void editorOpensOnTheLoadedList();
+    void failuresAreReportedByTheBrowser_data();
+    void failuresAreReportedByTheBrowser();
 };
 
 void tst_Form1Model::startsInArabicWithTheAboutPanel()
@@ -206,6 +223,261 @@ void tst_Form1Model::loadThroughTheBrowser()
     QCOMPARE(f.model.currentFileCaption(), QStringLiteral("Animals"));
     QCOMPARE(caption.last().at(0).toString(), QStringLiteral("Animals"));
     QVERIFY(f.model.game().startButtonShown());
+}
+
+// A teacher's list ready to be saved: header filled, four pairs.
+static void writeTeachersList(Form1Model &model)
+{
+    model.shell().Label7_Click(1);
+    model.document().setName(QStringLiteral("Ali"));
+    model.document().setSubject(QStringLiteral("Fruit"));
+    model.document().setYear(QStringLiteral("2024"));
+    for (const QString &pair : fourPairs)
+        model.document().appendPair(pair);
+}
+
+// Whatever switch or menu entry is used while the save browser is open, the
+// browser's banner says what OK will do, and a cleared switch takes its
+// browser with it instead of leaving a browser whose OK does the other thing.
+void tst_Form1Model::bannerAndConfirmAgree_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("browserOpen");
+    QTest::addColumn<bool>("saveBanner");
+    QTest::newRow("save switch cleared") << "clearSave" << false << false;
+    QTest::newRow("open switch checked") << "open" << true << false;
+    QTest::newRow("append switch checked") << "append" << true << false;
+    QTest::newRow("menu's open file") << "menu" << true << false;
+    QTest::newRow("open icon") << "openIcon" << true << false;
+}
+
+void tst_Form1Model::bannerAndConfirmAgree()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, browserOpen);
+    QFETCH(bool, saveBanner);
+
+    QTemporaryDir dir;
+    writeList(dir.path(), QStringLiteral("other.zelm"), QStringLiteral("Other"));
+    Fixture f;
+    f.window.folder = dir.path();
+    writeTeachersList(f.model);
+    PairListEditor &editor = f.model.editor();
+    editor.setSaveMode(true);
+    OpenFileModel *saving = f.model.browser();
+    QVERIFY(saving && saving->saveBannerShown());
+
+    if (action == QLatin1String("clearSave"))
+        editor.setSaveMode(false);
+    else if (action == QLatin1String("open"))
+        editor.setOpenMode(true);
+    else if (action == QLatin1String("append"))
+        editor.setAppendMode(true);
+    else if (action == QLatin1String("menu"))
+        f.model.shell().Label7_Click(0);
+    else
+        f.model.shell().OpenIt_Click();
+
+    QVERIFY(!editor.saveMode());
+    OpenFileModel *browser = f.model.browser();
+    QCOMPARE(bool(browser), browserOpen);
+    if (!browser) {
+        QVERIFY(f.model.mainWindowEnabled());
+        return;
+    }
+    QCOMPARE(browser->saveBannerShown(), saveBanner);
+    // An open browser's OK opens: the teacher's list is asked about, never
+    // overwritten silently, and no file is written.
+    f.platform.messages.answers.enqueue(MessageBoxes::No);
+    const int index = browser->fileNames().indexOf(QStringLiteral("other.zelm"));
+    QVERIFY(index >= 0);
+    browser->clickFile(index);
+    browser->confirm();
+    // Appending keeps the pairs in front of the file's.
+    QCOMPARE(f.model.document().pairs().mid(0, 4), fourPairs);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"other.zelm"});
+}
+
+void tst_Form1Model::loadAsksBeforeLosingChanges_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("answer"); // 0: no question expected
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("written, then Yes") << "write" << int(MessageBoxes::Yes) << true;
+    QTest::newRow("written, then No") << "write" << int(MessageBoxes::No) << false;
+    QTest::newRow("one pair removed, No") << "loadThenEdit" << int(MessageBoxes::No) << false;
+    QTest::newRow("saved") << "writeAndSave" << 0 << true;
+    QTest::newRow("loaded, untouched") << "load" << 0 << true;
+    QTest::newRow("nothing written") << "none" << 0 << true;
+    QTest::newRow("a new empty list") << "new" << 0 << true;
+}
+
+void tst_Form1Model::loadAsksBeforeLosingChanges()
+{
+    QFETCH(QString, before);
+    QFETCH(int, answer);
+    QFETCH(bool, loaded);
+
+    QTemporaryDir dir;
+    writeList(dir.path(), QStringLiteral("other.zelm"), QStringLiteral("Other"));
+    Fixture f;
+    f.window.folder = dir.path();
+    PairListEditor &editor = f.model.editor();
+    auto loadOther = [&] {
+        f.model.shell().OpenIt_Click();
+        OpenFileModel *browser = f.model.browser();
+        QVERIFY(browser);
+        browser->clickFile(browser->fileNames().indexOf(QStringLiteral("other.zelm")));
+        browser->confirm();
+    };
+    if (before.startsWith(QLatin1String("write")))
+        writeTeachersList(f.model);
+    if (before == QLatin1String("writeAndSave")) {
+        editor.setSaveMode(true);
+        f.model.browser()->setFileNameEntry(QStringLiteral("fruit"));
+        f.model.browser()->confirm();
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("fruit.zelm"))));
+        // The title strip names the list just saved, not the empty selection.
+        QCOMPARE(f.model.currentFileCaption(), QStringLiteral("Fruit"));
+    } else if (before == QLatin1String("load") || before == QLatin1String("loadThenEdit")) {
+        loadOther();
+        if (before == QLatin1String("loadThenEdit"))
+            f.model.document().removePair(0);
+    } else if (before == QLatin1String("new")) {
+        f.model.shell().Label7_Click(1);
+    }
+    f.platform.messages.calls.clear();
+    if (answer)
+        f.platform.messages.answers.enqueue(answer);
+
+    loadOther();
+    QCOMPARE(f.platform.messages.calls.size(), answer ? 1 : 0);
+    if (answer) {
+        QCOMPARE(f.platform.messages.calls[0].buttonSet, int(MessageBoxes::YesNo));
+        QCOMPARE(f.platform.messages.calls[0].text,
+                 QStringLiteral("في القائمة تغييرات لم تحفظ، هل تريد فتح الملف وفقدانها؟"));
+    }
+    const QStringList filePairs{"a * b", "c * d", "e * f", "g * h"};
+    QCOMPARE(f.model.document().pairs() == filePairs, loaded);
+    // Kept, the list stays with the browser open to choose again.
+    QCOMPARE(bool(f.model.browser()), !loaded);
+}
+
+// Append, then Close: the next ordinary open replaces the pairs.
+void tst_Form1Model::closedAppendIsCancelled()
+{
+    QTemporaryDir dir;
+    writeList(dir.path(), QStringLiteral("other.zelm"), QStringLiteral("Other"));
+    Fixture f;
+    f.window.folder = dir.path();
+    writeTeachersList(f.model);
+    PairListEditor &editor = f.model.editor();
+    editor.setAppendMode(true);
+    QVERIFY(f.model.browser());
+    f.model.browser()->closeAction();
+    QVERIFY(!editor.appendMode());
+    QVERIFY(!f.model.browser());
+
+    f.model.shell().OpenIt_Click();
+    f.platform.messages.answers.enqueue(MessageBoxes::Yes);
+    OpenFileModel *browser = f.model.browser();
+    browser->clickFile(browser->fileNames().indexOf(QStringLiteral("other.zelm")));
+    browser->confirm();
+    QCOMPARE(f.model.document().pairCount(), 4);
+    QCOMPARE(f.model.document().subject(), QStringLiteral("Other"));
+    QVERIFY(!editor.isModified());
+
+    // Pairs appended from a file make a list no file holds: it counts as changed.
+    editor.setAppendMode(true);
+    browser = f.model.browser();
+    browser->clickFile(browser->fileNames().indexOf(QStringLiteral("other.zelm")));
+    browser->confirm();
+    QCOMPARE(f.model.document().pairCount(), 8);
+    QVERIFY(editor.isModified());
+}
+
+// The menu's editor button after a load shows the list to correct, pairs and all.
+void tst_Form1Model::editorOpensOnTheLoadedList()
+{
+    QTemporaryDir dir;
+    writeList(dir.path(), QStringLiteral("pets.zelm"), QStringLiteral("Animals"));
+    Fixture f;
+    f.window.folder = dir.path();
+    f.model.shell().Label7_Click(0);
+    OpenFileModel *browser = f.model.browser();
+    browser->clickFile(0);
+    browser->confirm();
+    QCOMPARE(f.model.document().pairCount(), 4);
+
+    f.model.shell().Command3_Click();
+    QVERIFY(f.model.editor().isPanelVisible());
+    QCOMPARE(f.model.document().pairs(), (QStringList{"a * b", "c * d", "e * f", "g * h"}));
+    QCOMPARE(f.model.document().subject(), QStringLiteral("Animals"));
+    QVERIFY(!f.model.editor().isModified());
+    // The editor's own command still starts a new list.
+    f.model.editor().emptyList();
+    QCOMPARE(f.model.document().pairCount(), 0);
+}
+
+// A failed save or load goes back to the browser, which says what failed and
+// why in the interface language, then hides; the title strip keeps its caption.
+void tst_Form1Model::failuresAreReportedByTheBrowser_data()
+{
+    QTest::addColumn<bool>("saving");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("text");
+    const QString openError = QStringLiteral(" عذرًا، حصل خطأ أثناء فتح الملف ");
+    QTest::newRow("load, English") << false << true << openError + "\nThe file is not a word-pair list.";
+    QTest::newRow("load, Arabic") << false << false << openError + "\nالملف ليس قائمة كلمات متشابهة.";
+    QTest::newRow("save, English") << true << true
+                                   << "Sorry, the file could not be saved.\nThe folder does not exist.";
+    QTest::newRow("save, Arabic") << true << false
+                                  << QStringLiteral(" عذرًا، حصل خطأ أثناء حفظ الملف \nالمجلد غير موجود.");
+}
+
+void tst_Form1Model::failuresAreReportedByTheBrowser()
+{
+    QFETCH(bool, saving);
+    QFETCH(bool, english);
+    QFETCH(QString, text);
+
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("gone")));
+    {
+        QFile bad(dir.filePath(QStringLiteral("bad.zelm")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("n\r\ns\r\ny\r\nnine\r\na * b\r\n");
+    }
+    Fixture f;
+    f.window.folder = saving ? dir.filePath(QStringLiteral("gone")) : dir.path();
+    if (english)
+        f.model.shell().lang_Click();
+    writeTeachersList(f.model);
+    f.platform.messages.calls.clear();
+    if (saving)
+        f.model.editor().setSaveMode(true);
+    else
+        f.model.shell().OpenIt_Click();
+    OpenFileModel *browser = f.model.browser();
+    QVERIFY(browser);
+    QSignalSpy hidden(browser, &OpenFileModel::hideRequested);
+    if (saving) {
+        QVERIFY(QDir(dir.filePath(QStringLiteral("gone"))).removeRecursively());
+    } else {
+        f.platform.messages.answers.enqueue(MessageBoxes::Yes);
+        browser->clickFile(browser->fileNames().indexOf(QStringLiteral("bad.zelm")));
+    }
+    browser->confirm();
+
+    QCOMPARE(f.platform.messages.calls.size(), 1);
+    QCOMPARE(f.platform.messages.calls[0].text, text);
+    QCOMPARE(f.platform.messages.calls[0].buttonSet, int(MessageBoxes::OkOnly));
+    QCOMPARE(hidden.count(), 1);
+    QVERIFY(f.model.browser());
+    QCOMPARE(f.window.fronts, 1);
+    QCOMPARE(f.model.currentFileCaption(), QStringLiteral("..."));
+    QCOMPARE(f.model.document().pairs(), fourPairs);
+    QCOMPARE(f.model.editor().saveMode(), saving);
 }
 
 QTEST_GUILESS_MAIN(tst_Form1Model)

@@ -12,12 +12,6 @@ public:
     bool isEnglish() const override { return english; }
     void setLanguageSwitchCaption(const QString &caption) override { switchCaption = caption; }
     void setMainWindowEnabled(bool enabled) override { log << (enabled ? QStringLiteral("enable") : QStringLiteral("disable")); }
-    void setCurrentFileCaption(const QString &caption) override
-    {
-        currentFile = caption;
-        log << QStringLiteral("caption:") + caption;
-    }
-    bool saveMode() const override { return saveSwitch; }
     void clearSaveMode() override
     {
         saveSwitch = false;
@@ -28,26 +22,42 @@ public:
         openSwitch = false;
         log << QStringLiteral("clearOpen");
     }
-    bool save() override { return routine(QStringLiteral("save")); }
-    bool load() override { return routine(QStringLiteral("load")); }
+    void clearAppendMode() override
+    {
+        appendSwitch = false;
+        log << QStringLiteral("clearAppend");
+    }
+    Outcome save(const QString &folder, const QString &fileName) override
+    {
+        return routine(QStringLiteral("save"), folder, fileName);
+    }
+    Outcome load(const QString &folder, const QString &selectedFile) override
+    {
+        return routine(QStringLiteral("load"), folder, selectedFile);
+    }
     void bringMainWindowToFront() override { log << QStringLiteral("front"); }
 
     bool english = false;
     bool saveSwitch = false;
     bool openSwitch = true;
-    bool routineSucceeds = true;
+    bool appendSwitch = true;
+    // What the next save or load routine answers.
+    Outcome outcome;
     QString switchCaption;
-    QString currentFile = QStringLiteral("-");
     QStringList log;
+    // The folder and the name the last routine was given.
+    QString givenFolder, givenName;
     // Runs inside the save or load routine, as the main window's would.
     std::function<void()> onRoutine;
 
 private:
-    bool routine(const QString &name)
+    Outcome routine(const QString &name, const QString &folder, const QString &file)
     {
         log << name;
+        givenFolder = folder;
+        givenName = file;
         if (onRoutine)
             onRoutine();
-        return routineSucceeds;
+        return outcome;
     }
 };

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void opensInBothLanguages();
     void recreatedRestoresSetUp();
     void doubleClickConfirms();
+    void enterInFileListConfirms();
     void failingRoutineHidesAndKeepsState();
     void folderListOpensFolders();
     void optionsAndAddFolder();
@@ -146,13 +147,15 @@ void tst_OpenFile::recreatedRestoresSetUp()
     browser->model().setSaveBannerShown(true);
     QVERIFY(control<QLabel>(browser, "SaveImage")->isVisible());
     QTest::mouseClick(control<QPushButton>(browser, "Command3"), Qt::LeftButton);
+    // No name yet: the save routine asks for one and the browser stays.
+    m_host->outcome.status = BrowserHost::Outcome::Stayed;
     QTest::mouseClick(control<QPushButton>(browser, "ClearData"), Qt::LeftButton);
     QCOMPARE(control<QLabel>(browser, "Label16")->text(), QStringLiteral("اسم الملف"));
     browser->move(0, 0);
 
     m_host->log.clear();
     QTest::mouseClick(control<QPushButton>(browser, "Command4"), Qt::LeftButton);
-    QCOMPARE(m_host->log, (QStringList{"clearOpen", "clearSave", "enable"}));
+    QCOMPARE(m_host->log, (QStringList{"clearOpen", "clearSave", "clearAppend", "enable"}));
     QVERIFY(browser->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(browser.isNull());
@@ -173,27 +176,43 @@ void tst_OpenFile::doubleClickConfirms()
 {
     QPointer<OpenFile> browser = open();
     auto *files = control<QListWidget>(browser, "File1");
-    m_host->onRoutine = [&] { browser->model().closeBrowser(); };
     // What a double click delivers: press and release, then the double click.
     const QPoint at = files->visualItemRect(files->item(1)).center();
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, at);
-    QCOMPARE(m_host->log, (QStringList{"enable", "caption:b.zelm", "load"}));
+    QCOMPARE(m_host->log, (QStringList{"enable", "load"}));
     // Closed by the routine; gone once back in the event loop.
     QVERIFY(browser->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(browser.isNull());
 }
 
+// Enter in the file list confirms the file under the cursor.
+void tst_OpenFile::enterInFileListConfirms()
+{
+    QPointer<OpenFile> browser = open();
+    auto *files = control<QListWidget>(browser, "File1");
+    files->setFocus();
+    QTest::keyClick(files, Qt::Key_Down);
+    QTest::keyClick(files, Qt::Key_Down);
+    QCOMPARE(files->currentRow(), 1);
+    QTest::keyClick(files, Qt::Key_Return);
+    QCOMPARE(m_host->log, (QStringList{"enable", "load"}));
+    QCOMPARE(m_host->givenName, QStringLiteral("b.zelm"));
+    QVERIFY(browser->isHidden());
+    delete browser;
+}
+
 void tst_OpenFile::failingRoutineHidesAndKeepsState()
 {
     QPointer<OpenFile> browser = open();
     m_host->saveSwitch = true;
-    m_host->routineSucceeds = false;
+    browser->model().setSaveBannerShown(true);
+    m_host->outcome.status = BrowserHost::Outcome::Failed;
     auto *entry = control<QLineEdit>(browser, "Text1");
     QTest::keyClicks(entry, QStringLiteral("lesson"));
     QTest::keyClick(entry, Qt::Key_Return);
-    QCOMPARE(m_host->log, (QStringList{"enable", "caption:", "save", "front"}));
+    QCOMPARE(m_host->log, (QStringList{"enable", "save", "front"}));
     QCOMPARE(m_platform->messages.calls.size(), 1);
     QVERIFY(browser->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -276,7 +295,7 @@ void tst_OpenFile::usableWhileMainWindowDisabled()
     QVERIFY(browser->isEnabled());
     QVERIFY(control<QPushButton>(browser, "ClearData")->isEnabled());
     QTest::mouseClick(control<QPushButton>(browser, "ClearData"), Qt::LeftButton);
-    QCOMPARE(m_host->log, (QStringList{"enable", "caption:"}));
+    QCOMPARE(m_host->log, (QStringList{"enable"}));
     m_main->setEnabled(true);
     QVERIFY(browser->isEnabled());
     delete browser;
@@ -306,7 +325,7 @@ void tst_OpenFile::linksAndCloseBox()
     QVERIFY(control<QListWidget>(browser, "Dir1")->currentItem()->text().endsWith(QLatin1String("Documents")));
 
     QTest::mouseClick(control<QLabel>(browser, "Image2"), Qt::LeftButton);
-    QCOMPARE(m_host->log, (QStringList{"clearOpen", "clearSave", "enable"}));
+    QCOMPARE(m_host->log, (QStringList{"clearOpen", "clearSave", "clearAppend", "enable"}));
     QVERIFY(browser->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(browser.isNull());

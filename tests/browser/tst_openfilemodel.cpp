@@ -32,6 +32,7 @@ private Q_SLOTS:
     void confirmWithEmptyEntry();
     void confirmStartsRoutine_data();
     void confirmStartsRoutine();
+    void stayedRoutineSetsPattern();
     void doubleClickConfirms();
     void closeAction();
     void drives();
@@ -193,80 +194,97 @@ void tst_OpenFileModel::confirmWithEmptyEntry()
     QCOMPARE(m_model->captions().fileName, QStringLiteral("File Name"));
 
     m_model->confirm();
-    QCOMPARE(m_host->log, (QStringList{"enable", "caption:b.zelm"}));
+    QCOMPARE(m_host->log, (QStringList{"enable"}));
     // The caption turns Arabic in the English interface too.
     QCOMPARE(m_model->captions().fileName, arabicFileName);
     QVERIFY(m_platform->messages.calls.isEmpty());
     QCOMPARE(hidden.count(), 0);
     QVERIFY(!m_model->isClosed());
 
-    // Nothing selected: the caption is emptied.
-    m_model->clickFile(-1);
+    // Saving, the routine is asked so that it can say a name is needed.
+    m_model->setSaveBannerShown(true);
     m_model->confirm();
-    QCOMPARE(m_host->currentFile, QString());
+    QCOMPARE(m_host->log, (QStringList{"enable", "enable", "save"}));
+    QCOMPARE(m_host->givenName, QString());
 }
 
 void tst_OpenFileModel::confirmStartsRoutine_data()
 {
-    QTest::addColumn<bool>("saveMode");
-    QTest::addColumn<bool>("succeeds");
-    QTest::addColumn<bool>("routineCloses");
+    QTest::addColumn<bool>("saveBanner");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("english");
     QTest::addColumn<QStringList>("log");
-    QTest::addColumn<bool>("hides");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("message"); // empty: none
 
-    QTest::newRow("save") << true << true << true << QStringList{"enable", "caption:", "save"} << false;
-    QTest::newRow("load") << false << true << true << QStringList{"enable", "caption:", "load"} << false;
-    QTest::newRow("load stopped, browser stays") << false << true << false << QStringList{"enable", "caption:", "load"} << false;
-    QTest::newRow("failing save") << true << false << false << QStringList{"enable", "caption:", "save", "front"} << true;
-    QTest::newRow("failing load") << false << false << false << QStringList{"enable", "caption:", "load", "front"} << true;
-    QTest::newRow("failing after closing") << false << false << true << QStringList{"enable", "caption:", "load", "front"} << false;
+    using O = BrowserHost::Outcome;
+    const QString why = QStringLiteral("why");
+    QTest::newRow("save") << true << int(O::Done) << false << QStringList{"enable", "save"} << true << "";
+    QTest::newRow("load") << false << int(O::Done) << false << QStringList{"enable", "load"} << true << "";
+    QTest::newRow("load stopped, browser stays") << false << int(O::Stayed) << false
+                                                 << QStringList{"enable", "load"} << false << "";
+    QTest::newRow("failing save, Arabic") << true << int(O::Failed) << false
+                                          << QStringList{"enable", "save", "front"} << false
+                                          << QStringLiteral(" عذرًا، حصل خطأ أثناء حفظ الملف \nwhy");
+    QTest::newRow("failing save, English") << true << int(O::Failed) << true
+                                           << QStringList{"enable", "save", "front"} << false
+                                           << QStringLiteral("Sorry, the file could not be saved.\nwhy");
+    QTest::newRow("failing load") << false << int(O::Failed) << true << QStringList{"enable", "load", "front"}
+                                  << false << openError + QStringLiteral("\nwhy");
 }
 
 void tst_OpenFileModel::confirmStartsRoutine()
 {
-    QFETCH(bool, saveMode);
-    QFETCH(bool, succeeds);
-    QFETCH(bool, routineCloses);
+    QFETCH(bool, saveBanner);
+    QFETCH(int, status);
+    QFETCH(bool, english);
     QFETCH(QStringList, log);
-    QFETCH(bool, hides);
-    m_host->saveSwitch = saveMode;
-    m_host->routineSucceeds = succeeds;
+    QFETCH(bool, closes);
+    QFETCH(QString, message);
+    m_host->english = english;
+    m_model->setSaveBannerShown(saveBanner);
+    m_host->outcome = {BrowserHost::Outcome::Status(status), QString(), QStringLiteral("why")};
     QSignalSpy hidden(m_model.data(), &OpenFileModel::hideRequested);
     QSignalSpy closed(m_model.data(), &OpenFileModel::closeRequested);
-    QString seenFolder, seenEntry;
-    m_host->onRoutine = [&] {
-        seenFolder = m_model->currentFolder();
-        seenEntry = m_model->fileNameEntry();
-        if (routineCloses)
-            m_model->closeBrowser();
-    };
+    m_model->clickFile(1);
     m_model->setFileNameEntry(QStringLiteral("lesson"));
 
     m_model->confirm();
     QCOMPARE(m_host->log, log);
-    QCOMPARE(seenFolder, path(QStringLiteral("lessons")));
-    QCOMPARE(seenEntry, QStringLiteral("lesson"));
-    QCOMPARE(closed.count(), routineCloses ? 1 : 0);
-    QCOMPARE(hidden.count(), hides ? 1 : 0);
-    if (succeeds) {
+    // The routine is handed the folder and the entry or selection.
+    QCOMPARE(m_host->givenFolder, path(QStringLiteral("lessons")));
+    QCOMPARE(m_host->givenName, saveBanner ? QStringLiteral("lesson") : QStringLiteral("b.zelm"));
+    QCOMPARE(closed.count(), closes ? 1 : 0);
+    QCOMPARE(hidden.count(), message.isEmpty() ? 0 : 1);
+    if (message.isEmpty()) {
         QVERIFY(m_platform->messages.calls.isEmpty());
     } else {
         QCOMPARE(m_platform->messages.calls.size(), 1);
-        QCOMPARE(m_platform->messages.calls[0].text, openError);
+        QCOMPARE(m_platform->messages.calls[0].text, message);
         QCOMPARE(m_platform->messages.calls[0].title, alertTitle);
-        QCOMPARE(m_platform->messages.calls[0].buttonSet, int(MessageBoxes::CancelTryAgainContinue));
+        // Enter answers OK, which does what it says.
+        QCOMPARE(m_platform->messages.calls[0].buttonSet, int(MessageBoxes::OkOnly));
+        // Hidden, the browser keeps what it showed.
+        QCOMPARE(m_model->fileNameEntry(), QStringLiteral("lesson"));
     }
-    // Hidden, the browser keeps what it showed.
-    QCOMPARE(m_model->fileNameEntry(), QStringLiteral("lesson"));
+}
+
+// A refused replace leaves the file list showing the name it would replace.
+void tst_OpenFileModel::stayedRoutineSetsPattern()
+{
+    m_model->setSaveBannerShown(true);
+    m_host->outcome = {BrowserHost::Outcome::Stayed, QStringLiteral("a.zelm"), QString()};
+    m_model->setFileNameEntry(QStringLiteral("a"));
+    m_model->confirm();
+    QCOMPARE(m_model->pattern(), QStringLiteral("a.zelm"));
+    QVERIFY(!m_model->isClosed());
 }
 
 void tst_OpenFileModel::doubleClickConfirms()
 {
-    QString seenSelection;
-    m_host->onRoutine = [&] { seenSelection = m_model->selectedFile(); };
     m_model->doubleClickFile(2);
-    QCOMPARE(m_host->log, (QStringList{"enable", "caption:c.ZELM", "load"}));
-    QCOMPARE(seenSelection, QStringLiteral("c.ZELM"));
+    QCOMPARE(m_host->log, (QStringList{"enable", "load"}));
+    QCOMPARE(m_host->givenName, QStringLiteral("c.ZELM"));
 }
 
 void tst_OpenFileModel::closeAction()
@@ -274,15 +292,15 @@ void tst_OpenFileModel::closeAction()
     m_host->saveSwitch = true;
     QSignalSpy closed(m_model.data(), &OpenFileModel::closeRequested);
     m_model->closeAction();
-    QCOMPARE(m_host->log, (QStringList{"clearOpen", "clearSave", "enable"}));
+    QCOMPARE(m_host->log, (QStringList{"clearOpen", "clearSave", "clearAppend", "enable"}));
     QCOMPARE(closed.count(), 1);
-    QVERIFY(!m_host->saveSwitch && !m_host->openSwitch);
+    QVERIFY(!m_host->saveSwitch && !m_host->openSwitch && !m_host->appendSwitch);
 
     // A closed browser takes no further action.
     m_model->setFileNameEntry(QStringLiteral("x"));
     m_model->confirm();
     m_model->closeAction();
-    QCOMPARE(m_host->log.size(), 3);
+    QCOMPARE(m_host->log.size(), 4);
     QCOMPARE(closed.count(), 1);
 }
 
@@ -425,17 +443,24 @@ void tst_OpenFileModel::quickLinks_data()
     QTest::addColumn<QString>("desktop");
     QTest::addColumn<int>("link");
     QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("own"); // the system's user folder, made when it ends in "/"
 
     const QString teacher = QStringLiteral("home/teacher/");
-    QTest::newRow("desktop") << teacher + "Desktop" << 1 << teacher + "Desktop";
-    QTest::newRow("documents") << teacher + "Desktop" << 2 << teacher + "Documents/";
-    QTest::newRow("downloads") << teacher + "Desktop" << 3 << teacher + "Downloads/";
-    QTest::newRow("desktop with separator") << teacher + "Desktop/" << 2 << teacher + "Documents/";
-    QTest::newRow("empty desktop, desktop") << "" << 1 << "lessons";
-    QTest::newRow("empty desktop, documents") << "" << 2 << "lessons";
-    QTest::newRow("empty desktop, downloads") << "" << 3 << "lessons";
-    QTest::newRow("desktop not there") << "nowhere/Desktop" << 1 << "lessons";
-    QTest::newRow("no documents beside it") << "lessons/sub" << 2 << "lessons";
+    QTest::newRow("documents: the user's own folder") << teacher + "Desktop" << 2 << teacher + "مستنداتي"
+                                                      << teacher + "مستنداتي/";
+    QTest::newRow("downloads: the user's own folder") << teacher + "Desktop" << 3 << teacher + "تنزيلاتي"
+                                                      << teacher + "تنزيلاتي/";
+    QTest::newRow("own folder missing: beside the desktop") << teacher + "Desktop" << 2 << teacher + "Documents/"
+                                                            << teacher + "gone";
+    QTest::newRow("desktop") << teacher + "Desktop" << 1 << teacher + "Desktop" << "";
+    QTest::newRow("documents") << teacher + "Desktop" << 2 << teacher + "Documents/" << "";
+    QTest::newRow("downloads") << teacher + "Desktop" << 3 << teacher + "Downloads/" << "";
+    QTest::newRow("desktop with separator") << teacher + "Desktop/" << 2 << teacher + "Documents/" << "";
+    QTest::newRow("empty desktop, desktop") << "" << 1 << "lessons" << "";
+    QTest::newRow("empty desktop, documents") << "" << 2 << "lessons" << "";
+    QTest::newRow("empty desktop, downloads") << "" << 3 << "lessons" << "";
+    QTest::newRow("desktop not there") << "nowhere/Desktop" << 1 << "lessons" << "";
+    QTest::newRow("no documents beside it") << "lessons/sub" << 2 << "lessons" << "";
 }
 
 void tst_OpenFileModel::quickLinks()
@@ -443,9 +468,18 @@ void tst_OpenFileModel::quickLinks()
     QFETCH(QString, desktop);
     QFETCH(int, link);
     QFETCH(QString, folder);
+    QFETCH(QString, own);
     m_platform->files.fakeDrives << path(QStringLiteral("home/"));
     m_model->refresh();
     m_platform->desktop.path = desktop.isEmpty() ? QString() : path(desktop);
+    const bool made = own.endsWith(QLatin1Char('/'));
+    if (made) {
+        own.chop(1);
+        QVERIFY(QDir().mkpath(path(own)));
+    }
+    const QString ownPath = own.isEmpty() ? QString() : path(own);
+    m_platform->desktop.documents = ownPath;
+    m_platform->desktop.downloads = ownPath;
 
     switch (link) {
     case 1: m_model->openDesktop(); break;
@@ -456,7 +490,7 @@ void tst_OpenFileModel::quickLinks()
     // The drive list follows to the volume that holds the folder.
     const QString drive = folder.startsWith(QLatin1String("home")) ? path(QStringLiteral("home/")) : m_dir->path() + QLatin1Char('/');
     QCOMPARE(m_model->currentDrive(), drive);
-    QCOMPARE(m_model->fileNames().isEmpty(), folder.contains(QLatin1String("Downloads")));
+    QCOMPARE(m_model->fileNames().isEmpty(), folder.contains(QLatin1String("Downloads")) || made);
 }
 
 void tst_OpenFileModel::besideDesktop_data()

@@ -17,7 +17,22 @@ public:
     }
     void stopCountdown() override { calls << "stopCountdown"; }
     void disableTiles() override { calls << "disableTiles"; }
-    void showBrowserForSaving(const QString &fileName) override { calls << "browserForSaving:" + fileName; }
-    void showBrowserForOpening() override { calls << "browserForOpening"; }
+    void showBrowserForSaving(const QString &fileName) override
+    {
+        calls << "browserForSaving:" + fileName;
+        state = BrowserState::Saving;
+    }
+    void showBrowserForOpening() override
+    {
+        calls << "browserForOpening";
+        state = BrowserState::Opening;
+    }
+    BrowserState browserState() const override { return state; }
+    void closeBrowser() override
+    {
+        calls << "closeBrowser";
+        state = BrowserState::Closed;
+    }
     QStringList calls;
+    BrowserState state = BrowserState::Closed;
 };

@@ -82,6 +82,9 @@ private Q_SLOTS:
     void switchesRunTheirActions();
     void keyboardLayoutOnFocus();
     void hiddenListTellsScreenReadersNothing();
+    void tabFollowsReadingOrder();
+    void accessibleNames_data();
+    void accessibleNames();
     void longEntriesShownShort_data();
     void longEntriesShownShort();
     void screenshots_data();
@@ -209,6 +212,7 @@ void TestEditorPanel::hiddenListTellsScreenReadersNothing()
 
     // Shown, the teacher and a screen reader see every pair.
     f.editor.openPanel();
+    f.editor.emptyList();
     f.document.appendPair(QStringLiteral("cat * قطة"));
     f.document.appendPair(QStringLiteral("dog * كلب"));
     QCOMPARE(f.panel.SaveList->count(), 2);
@@ -217,9 +221,63 @@ void TestEditorPanel::hiddenListTellsScreenReadersNothing()
     QCOMPARE(list->childCount(), 0);
     QCOMPARE(leaks(), 0);
     f.editor.openPanel();
+    f.editor.emptyList();
     f.document.appendPair(QStringLiteral("dog * كلب"));
     QCOMPARE(f.panel.SaveList->count(), 1);
     QCOMPARE(f.panel.SaveList->item(0)->text(), QStringLiteral("dog * كلب"));
+}
+
+// Tab from the close button reaches the file buttons one after another in the
+// order they are read, then the header fields; nothing is skipped.
+void TestEditorPanel::tabFollowsReadingOrder()
+{
+    Fixture f;
+    f.editor.openPanel();
+    QApplication::setActiveWindow(&f.form);
+    f.panel.Command6->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), f.panel.Command6);
+    QStringList order;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order.mid(0, 7),
+             (QStringList{"Check1", "NewFile", "Check6", "Check7", "FileInfo_0", "FileInfo_1", "FileInfo_2"}));
+}
+
+void TestEditorPanel::accessibleNames_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("names"); // Check1, NewFile, Check6, Check7, Text1, Text2
+    QTest::newRow("Arabic") << false
+                            << QStringList{"فتح ملف", "قائمة جديدة", "حفظ الملف", "إضافة من ملف", "الكلمة",
+                                           "المعنى"};
+    QTest::newRow("English") << true
+                             << QStringList{"Open a file", "New list", "Save the file", "Add from a file", "Word",
+                                            "Meaning"};
+}
+
+// Every button and entry box tells a screen reader what it is, in the
+// interface language, each by a name of its own.
+void TestEditorPanel::accessibleNames()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, names);
+    Fixture f(english);
+    f.panel.relabel();
+    const QList<QWidget *> named{f.panel.Check1, f.panel.NewFile, f.panel.Check6,
+                                 f.panel.Check7, f.panel.Text1,   f.panel.Text2};
+    for (int i = 0; i < named.size(); ++i)
+        QCOMPARE(named[i]->accessibleName(), names[i]);
+    QStringList all;
+    for (QWidget *w : f.panel.findChildren<QWidget *>()) {
+        if (!qobject_cast<QAbstractButton *>(w) && !qobject_cast<QLineEdit *>(w))
+            continue;
+        QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+        all << w->accessibleName();
+    }
+    all.removeDuplicates();
+    QCOMPARE(all.size(), 6 + 4 + 3 + 5); // these six, durations, header fields, X, edit, En, Ar, add
 }
 
 void TestEditorPanel::longEntriesShownShort_data()

@@ -78,6 +78,10 @@ private Q_SLOTS:
     void pathInFolder();
     void failedSaveLeavesFile_data();
     void failedSaveLeavesFile();
+    void refusedNames_data();
+    void refusedNames();
+    void lostCharactersAskFirst_data();
+    void lostCharactersAskFirst();
     void load_data();
     void load();
     void failedLoadChangesNothing_data();
@@ -296,14 +300,23 @@ void TestPairListEditor::openAndAppendRequests()
     QCOMPARE(f.host.calls,
              (QStringList{"disableMainWindow", "stopCountdown", "browserForOpening", "disableTiles"}));
     f.host.calls.clear();
+    // Cleared, a switch closes the browser it opened.
+    f.editor.setOpenMode(false);
+    QCOMPARE(f.host.calls, QStringList{"closeBrowser"});
+    f.host.calls.clear();
+
+    f.editor.setAppendMode(true);
+    QCOMPARE(f.host.calls, (QStringList{"stopCountdown", "browserForOpening", "disableTiles"}));
+    f.host.calls.clear();
+    f.editor.setAppendMode(false);
+    QCOMPARE(f.host.calls, QStringList{"closeBrowser"});
+    f.host.calls.clear();
+    // With no browser open there is nothing to close.
+    f.editor.setOpenMode(true);
+    f.host.calls.clear();
+    f.host.state = EditorHost::BrowserState::Closed;
     f.editor.setOpenMode(false);
     QVERIFY(f.host.calls.isEmpty());
-
-    // The append switch acts on both changes of state.
-    f.editor.setAppendMode(true);
-    f.editor.setAppendMode(false);
-    const QStringList once{"stopCountdown", "browserForOpening", "disableTiles"};
-    QCOMPARE(f.host.calls, once + once);
 }
 
 void TestPairListEditor::keyboardLayouts_data()
@@ -339,7 +352,7 @@ void TestPairListEditor::newListVersusEditorButton()
 
     f.editor.openPanel();
     QVERIFY(f.editor.isPanelVisible());
-    QVERIFY(f.document.pairs().isEmpty());
+    QCOMPARE(f.document.pairCount(), 5);
     QCOMPARE(f.document.name(), QStringLiteral("Fruit words"));
     QCOMPARE(f.document.duration(), 2);
     QCOMPARE(f.host.calls, (QStringList{"hideAboutPanel", "hideBoard"}));
@@ -446,21 +459,67 @@ void TestPairListEditor::failedSaveLeavesFile_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("folder"); // inside the temporary folder
-    QTest::newRow("folder gone") << "lesson" << "gone";
-    QTest::newRow("a folder holds the name") << "taken" << "";
-    QTest::newRow("name reaching into a subfolder") << "sub/lesson" << "";
-    QTest::newRow("name reaching up the tree") << "../lesson" << "sub";
-    QTest::newRow("backslash in the name") << "sub\\lesson" << "";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder gone") << "lesson" << "gone" << "The folder does not exist.";
+    QTest::newRow("a folder holds the name") << "taken" << "" << "The file name is not allowed.";
+}
+
+void TestPairListEditor::refusedNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("plain") << "lesson 1" << true;
+    QTest::newRow("Arabic") << "درس" << true;
+    QTest::newRow("dot inside") << "unit.2" << true;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("leading dot") << ".lesson" << false;
+    QTest::newRow("star") << "a*b" << false;
+    QTest::newRow("question mark") << "why?" << false;
+    QTest::newRow("colon") << "C:lesson" << false;
+    QTest::newRow("tab") << "a\tb" << false;
+    QTest::newRow("line feed") << "a\nb" << false;
+    QTest::newRow("into a subfolder") << "sub/lesson" << false;
+    QTest::newRow("up the tree") << "../lesson" << false;
+    QTest::newRow("backslash") << "sub\\lesson" << false;
+}
+
+// A refused name is answered with a message in the interface language; no
+// file or folder appears and the browser stays open.
+void TestPairListEditor::refusedNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, allowed);
+    QCOMPARE(PairListEditor::isAllowedName(typed), allowed);
+    if (allowed)
+        return;
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
+    for (const bool english : {true, false}) {
+        Fixture f(english);
+        f.fill(4);
+        f.editor.setSaveMode(true);
+        const auto result = f.editor.Save(dir.filePath("sub"), typed);
+        QCOMPARE(result.status, PairListEditor::SaveResult::Refused);
+        QCOMPARE(f.platform.messages.calls.size(), 1);
+        QCOMPARE(f.platform.messages.calls[0].text,
+                 english ? QStringLiteral("This name cannot be used for a file. Please write another name.")
+                         : QStringLiteral("لا يصلح هذا الاسم اسما لملف، فضلا اكتب اسما آخر"));
+        QVERIFY(f.editor.saveMode());
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"sub"});
+    QVERIFY(QDir(dir.filePath("sub")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 void TestPairListEditor::failedSaveLeavesFile()
 {
     QFETCH(QString, typed);
     QFETCH(QString, folder);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("taken.zelm"));
     QVERIFY(QDir(dir.path()).mkdir("sub"));
-    Fixture f;
+    Fixture f(true);
     f.fill(4);
     f.editor.setSaveMode(true);
     f.platform.messages.answers.enqueue(MessageBoxes::Ok); // replace the "file"
@@ -468,14 +527,48 @@ void TestPairListEditor::failedSaveLeavesFile()
 
     const auto result = f.editor.Save(folder.isEmpty() ? dir.path() : dir.filePath(folder), typed);
     QCOMPARE(result.status, PairListEditor::SaveResult::Failed);
-    QCOMPARE(f.platform.messages.calls.last().text, QStringLiteral(" عذرًا، حصل خطأ أثناء فتح الملف "));
-    QCOMPARE(f.platform.messages.calls.last().title, QStringLiteral("   رسالة تنبيه   "));
+    // The browser reports it, with the reason in the interface language.
+    QCOMPARE(result.failure, reason);
     QVERIFY(f.editor.saveMode());
     QCOMPARE(f.document.data(), before);
     QVERIFY(QFileInfo(dir.filePath("taken.zelm")).isDir());
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              (QStringList{"sub", "taken.zelm"}));
     QVERIFY(QDir(dir.filePath("sub")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+void TestPairListEditor::lostCharactersAskFirst_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("English, Yes") << true << int(MessageBoxes::Yes)
+                                  << "The file cannot hold these characters; they would be saved as \"?\": 水 😀\nSave anyway?";
+    QTest::newRow("Arabic, No") << false << int(MessageBoxes::No)
+                                << QStringLiteral("لا يمكن حفظ هذه الحروف في الملف، وستحفظ على شكل \"?\": 水 😀\nهل تريد الحفظ رغم ذلك؟");
+}
+
+void TestPairListEditor::lostCharactersAskFirst()
+{
+    QFETCH(bool, english);
+    QFETCH(int, answer);
+    QFETCH(QString, question);
+    QTemporaryDir dir;
+    Fixture f(english);
+    f.fill(4);
+    f.document.appendPair(QStringLiteral("water * 水"));
+    f.document.appendPair(QStringLiteral("smile * 😀"));
+    f.document.appendPair(QStringLiteral("year * ٢٠٢٤"));
+    f.editor.setSaveMode(true);
+    f.platform.messages.answers.enqueue(answer);
+
+    const auto result = f.editor.Save(dir.path(), QStringLiteral("lesson"));
+    QCOMPARE(f.platform.messages.calls.first().text, question);
+    QCOMPARE(f.platform.messages.calls.first().buttonSet, int(MessageBoxes::YesNo));
+    const bool saved = answer == MessageBoxes::Yes;
+    QCOMPARE(result.status, saved ? PairListEditor::SaveResult::Saved : PairListEditor::SaveResult::Kept);
+    QCOMPARE(QFile::exists(dir.filePath("lesson.zelm")), saved);
+    QCOMPARE(f.editor.saveMode(), !saved);
 }
 
 void TestPairListEditor::load_data()
@@ -524,7 +617,8 @@ void TestPairListEditor::load()
     QCOMPARE(f.document.pairs(), pairs);
     QCOMPARE(f.document.duration(), duration);
     QCOMPARE(f.document.loadedPairCount(), count);
-    QVERIFY(f.platform.messages.calls.isEmpty());
+    // The unsaved pair is asked about (first button: Yes) before a list replaces it.
+    QCOMPARE(f.platform.messages.calls.size(), selected && !append ? 1 : 0);
     if (!selected) {
         QCOMPARE(result, PairListEditor::LoadResult::NoSelection);
         QCOMPARE(start.count(), 0);
@@ -543,17 +637,29 @@ void TestPairListEditor::load()
 void TestPairListEditor::failedLoadChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("bytes"); // null: the file is not there
-    QTest::newRow("file gone") << QByteArray();
-    QTest::newRow("duration line not a number") << QByteArray("n\r\ns\r\ny\r\nnine\r\na * b\r\n");
+    QTest::addColumn<QString>("folder");   // inside the temporary folder
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("file gone") << QByteArray() << "" << true << "The file does not exist.";
+    QTest::newRow("file gone, Arabic") << QByteArray() << "" << false << "الملف غير موجود.";
+    QTest::newRow("folder gone") << QByteArray() << "gone" << true << "The folder does not exist.";
+    QTest::newRow("duration line not a number") << QByteArray("n\r\ns\r\ny\r\nnine\r\na * b\r\n") << ""
+                                                << true << "The file is not a word-pair list.";
+    QTest::newRow("a folder of that name") << QByteArray() << "" << false << "الملف ليس قائمة كلمات متشابهة.";
 }
 
 void TestPairListEditor::failedLoadChangesNothing()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, folder);
+    QFETCH(bool, english);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     if (!bytes.isNull())
         QVERIFY(writeBytes(dir.filePath("list.zelm"), bytes));
-    Fixture f(true);
+    if (QString(QTest::currentDataTag()).startsWith("a folder"))
+        QVERIFY(QDir(dir.path()).mkdir("list.zelm"));
+    Fixture f(english);
     f.fill(4);
     f.document.setDuration(3);
     f.document.setLoadedPairCount(4);
@@ -561,14 +667,15 @@ void TestPairListEditor::failedLoadChangesNothing()
     const PairList before = f.document.data();
     QSignalSpy start(&f.editor, &PairListEditor::startButtonShown);
 
-    QCOMPARE(f.editor.LoadFile(dir.path(), "list.zelm"), PairListEditor::LoadResult::Failed);
+    QString failure;
+    const QString in = folder.isEmpty() ? dir.path() : dir.filePath(folder);
+    QCOMPARE(f.editor.LoadFile(in, "list.zelm", &failure), PairListEditor::LoadResult::Failed);
+    QCOMPARE(failure, reason);
     QCOMPARE(f.document.data(), before);
     QCOMPARE(start.count(), 0);
     QVERIFY(f.editor.openMode());
-    QCOMPARE(f.platform.messages.calls.size(), 1);
-    QCOMPARE(f.platform.messages.calls[0].text, QStringLiteral(" عذرًا، حصل خطأ أثناء فتح الملف "));
-    QCOMPARE(f.platform.messages.calls[0].title, QStringLiteral("   رسالة تنبيه   "));
-    QCOMPARE(f.platform.messages.calls[0].buttonSet, int(MessageBoxes::CancelTryAgainContinue));
+    // The browser reports it; the editor says nothing of its own.
+    QVERIFY(f.platform.messages.calls.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestPairListEditor)

@@ -53,6 +53,8 @@ class TestPairListFile : public QObject
 private Q_SLOTS:
     void writer_data();
     void writer();
+    void lostCharacters_data();
+    void lostCharacters();
     void reader_data();
     void reader();
     void exampleRoundTrip();
@@ -94,6 +96,33 @@ void TestPairListFile::writer_data()
         << QByteArray("Eng \nlish\r\n-\r\n-\r\n0\r\na  * b\r\n");
     QTest::newRow("lone LF kept inside a line")
         << makeList("a\nb", "-", "-", PairList::noDuration, {}) << QByteArray("a\nb\r\n-\r\n-\r\n");
+    QTest::newRow("Arabic-Indic digits written as 0-9")
+        << makeList("-", "-", QStringLiteral("٢٠٢٤"), PairList::noDuration, {QStringLiteral("۱۲ * ٣٩")})
+        << QByteArray("-\r\n-\r\n2024\r\n12 * 39\r\n");
+}
+
+void TestPairListFile::lostCharacters_data()
+{
+    QTest::addColumn<PairList>("list");
+    QTest::addColumn<QString>("lost");
+    QTest::newRow("Arabic, English and digits are kept")
+        << makeList("Ali", "English", QStringLiteral("٢٠٢٤"), 0, {QStringLiteral("cat * قطة"), "tea * \u00e9"})
+        << "";
+    QTest::newRow("each lost character once, in order")
+        << makeList("水", "-", "-", 0, {QStringLiteral("水 * 😀"), QStringLiteral("ش * ✓😀")})
+        << QStringLiteral("水😀✓");
+    QTest::newRow("ligatures fold to letters the file has")
+        << makeList("-", "-", "-", 0, {QString(QChar(0xFEFB)) + " * x"}) << "";
+}
+
+void TestPairListFile::lostCharacters()
+{
+    QFETCH(PairList, list);
+    QFETCH(QString, lost);
+    QCOMPARE(PairListFile::lostCharacters(list), lost);
+    // Exactly these become '?'.
+    const qsizetype marks = PairListFile::encode(list).count('?');
+    QCOMPARE(marks > 0, !lost.isEmpty());
 }
 
 void TestPairListFile::writer()
@@ -144,6 +173,15 @@ void TestPairListFile::reader_data()
         << expect({"n", "s", "y"}, 1, existing + QStringList{"x * 1"}, 1);
     QTest::newRow("lone CR ends a line, lone LF does not")
         << QByteArray("n\rs\r\ny\n2\r1\r\na * b\r") << false << expect({"n", "s", "y\n2"}, 1, {"a * b"}, 1);
+    QTest::newRow("LF line ends from another editor")
+        << QByteArray("n\ns\ny\n2\na * 1\nb * 2\n") << false << expect({"n", "s", "y"}, 2, {"a * 1", "b * 2"}, 2);
+    QTest::newRow("LF line ends, no last line end, a lone CR too")
+        << QByteArray("n\ns\ny\n1\na * 1\rb * 2") << false << expect({"n", "s", "y"}, 1, {"a * 1", "b * 2"}, 2);
+    QTest::newRow("LF line ends, UTF-8 Arabic")
+        << QByteArray("n\ns\ny\n0\ncat * \xd9\x82\xd8\xb7\xd8\xa9\n") << false
+        << expect({"n", "s", "y"}, 0, {QStringLiteral("cat * قطة")}, 1);
+    QTest::newRow("one CR LF: a lone LF stays in the line")
+        << QByteArray("n\ns\r\ny\r\n") << false << expect({"n\ns", "y"}, 0, {}, 2);
     QTest::newRow("duration with spaces") << QByteArray("n\r\ns\r\ny\r\n 2 \r\n") << false
                                           << expect({"n", "s", "y"}, 2, {}, 4);
     QTest::newRow("Windows-1256 Arabic")
@@ -279,6 +317,7 @@ void TestPairListFile::badInputNeverCrashes_data()
     for (int i = 0; i < garbage.size(); ++i)
         garbage[i] = char((i * 7919 + 13) % 251); // no CR: 251 > 13 and 13 never repeats early
     garbage.replace('\r', 'x');
+    garbage.replace('\n', 'x'); // LF alone would end lines too
     QTest::newRow("binary garbage, one line") << garbage << 1;
     QTest::newRow("NUL bytes") << QByteArray("\0\0\0\r\n\0*\0\r\n", 10) << 1;
     QTest::newRow("single 10 MB line") << QByteArray(10 * 1024 * 1024, 'a') << 0;

@@ -52,6 +52,8 @@ void tst_FileLists::patternAndOrder_data()
     QTest::newRow("question mark") << QStringList{"a1.txt", "a22.txt", "b1.txt"} << "a?.txt" << QStringList{"a1.txt"};
     QTest::newRow("exact name") << QStringList{"lesson.zelm", "lesson.zelm.bak"} << "lesson.zelm" << QStringList{"lesson.zelm"};
     QTest::newRow("star matches dots") << QStringList{"a.b.zelm", "x.zelmx"} << "*.zelm" << QStringList{"a.b.zelm"};
+    QTest::newRow("hidden files are not listed")
+        << QStringList{".a.zelm", ".zelm", "b.zelm"} << "*.zelm" << QStringList{"b.zelm"};
     QTest::newRow("brackets are plain") << QStringList{"[a].zelm", "a.zelm"} << "[a].zelm" << QStringList{"[a].zelm"};
 }
 
@@ -110,7 +112,7 @@ void tst_FileLists::missingFolderLeavesListAsItWas()
 void tst_FileLists::folderListOrder()
 {
     QDir d(m_dir->path());
-    for (const char *name : {"beta", "Alpha", "gamma"})
+    for (const char *name : {"beta", "Alpha", "gamma", ".config", ".cache"})
         QVERIFY(d.mkdir(QString::fromLatin1(name)));
     touch(QStringLiteral("file"));
     FolderList folders(m_fs);
