@@ -5,6 +5,7 @@
 #include "platform/filelists.h"
 #include "platform/fonts.h"
 #include "platform/keepontop.h"
+#include "platform/messageboxes.h"
 #include "platform/programfolder.h"
 #include "platform/twips.h"
 
@@ -292,10 +293,11 @@ QPoint wholeTwips(const QPointF &pos)
 
 }
 
-Gra::Gra(QWidget *mainWindow, const Services &services)
+Gra::Gra(QWidget *mainWindow, const Services &services, const InterfaceLanguage *language)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_mainWindow(mainWindow)
     , m_services(services)
+    , m_language(language)
     , m_exercise(*services.programFolder, *services.random)
     , m_fileList(new FileList(*services.files, this))
 {
@@ -561,6 +563,7 @@ void Gra::OpenFile_Click()
     m_exercise.Scramble();
     dealTiles();
     refresh();
+    reportLoad();
 }
 
 void Gra::Command1_Click()
@@ -626,21 +629,58 @@ void Gra::dealTiles()
     }
 }
 
-QString Gra::questionText() const
+QString Gra::text(const char *english, const char *arabic) const
 {
-    switch (m_exercise.problem()) {
+    return m_language && m_language->isEnglish() ? QString::fromUtf8(english) : QString::fromUtf8(arabic);
+}
+
+QString Gra::problemText(SentenceExercise::Problem problem) const
+{
+    switch (problem) {
     case SentenceExercise::Problem::None:
-        return m_exercise.question();
+        break;
     case SentenceExercise::Problem::NoFile:
-        return QStringLiteral("Choose a sentence file, then press Open.");
+        return text("Choose a sentence file, then press Open.", "اختر ملف جمل ثم اضغط «فتح».");
     case SentenceExercise::Problem::Unreadable:
-        return QStringLiteral("This sentence file cannot be read.");
+        return text("This sentence file cannot be read.", "لا يمكن قراءة ملف الجمل هذا.");
+    case SentenceExercise::Problem::TooLarge:
+        return text("This file is too large to be a sentence file.", "هذا الملف أكبر من أن يكون ملف جمل.");
+    case SentenceExercise::Problem::NotText:
+        return text("This file is not a text file of sentences.", "هذا الملف ليس ملفا نصيا للجمل.");
     case SentenceExercise::Problem::NoPairs:
-        return QStringLiteral("This file holds no questions.");
-    case SentenceExercise::Problem::NoQuestion:
-        return QStringLiteral("(This answer has no question in the file.)");
+        return text("This file holds no questions with their answers.", "لا يحوي هذا الملف أسئلة مع أجوبتها.");
     }
     return QString();
+}
+
+QString Gra::questionText() const
+{
+    if (m_exercise.problem() == SentenceExercise::Problem::None)
+        return m_exercise.question();
+    return problemText(m_exercise.problem());
+}
+
+void Gra::reportLoad()
+{
+    if (!m_services.messages)
+        return;
+    const SentenceExercise::Problem problem = m_exercise.answerList().isEmpty() && m_exercise.loadProblem() == SentenceExercise::Problem::None
+        ? SentenceExercise::Problem::NoPairs
+        : m_exercise.loadProblem();
+    QString message = problemText(problem);
+    if (problem == SentenceExercise::Problem::NoFile)
+        message.clear(); // the question line says so; no box for an empty choice
+    const int skipped = m_exercise.longAnswersSkipped();
+    if (skipped > 0) {
+        const QString count = QString::number(skipped);
+        const QString most = QString::number(SentenceExercise::maxAnswerWords);
+        const QString left = text("%1 answers have more than %2 words, too many to show, and were left out.",
+                                  "تُرك %1 من الأجوبة لأن في كل منها أكثر من %2 كلمة، وهذا أكثر مما يُعرض.")
+                                 .arg(count, most);
+        message = message.isEmpty() ? left : message + QLatin1Char('\n') + left;
+    }
+    if (!message.isEmpty())
+        m_services.messages->show(message, QString(), MessageBoxes::OkOnly);
 }
 
 void Gra::refresh()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/interfacelanguage.h"
 #include "platform/services.h"
 #include "sentences/sentenceexercise.h"
 
@@ -24,7 +25,8 @@ class Gra : public QWidget
 {
     Q_OBJECT
 public:
-    Gra(QWidget *mainWindow, const Services &services);
+    // The window's messages follow the language, Arabic when there is none.
+    Gra(QWidget *mainWindow, const Services &services, const InterfaceLanguage *language = nullptr);
     ~Gra() override;
 
     const SentenceExercise &exercise() const { return m_exercise; }
@@ -53,9 +55,15 @@ private:
     void refresh();
     void showFileNames();
     QString questionText() const;
+    // The English or the Arabic text, as the interface shows.
+    QString text(const char *english, const char *arabic) const;
+    QString problemText(SentenceExercise::Problem problem) const;
+    // Tells, in a message box, what was wrong with the file just opened.
+    void reportLoad();
 
     QPointer<QWidget> m_mainWindow;
     Services m_services;
+    const InterfaceLanguage *m_language;
     SentenceExercise m_exercise;
     FileList *m_fileList;
     QPoint m_dragOrigin; // twips

@@ -69,10 +69,11 @@ QFont tileFont(const QSize &tile)
 
 }
 
-Spelling::Spelling(QWidget *mainWindow, const Services &services)
+Spelling::Spelling(QWidget *mainWindow, const Services &services, const InterfaceLanguage *language)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_main(mainWindow)
     , m_services(services)
+    , m_language(language)
     , m_round(m_list, *services.random)
 {
     // No parent: a disabled main window would disable its child windows too.

@@ -2,6 +2,7 @@
 #include "sentences/wordtile.h"
 
 #include "platform/fakes/fakeplatform.h"
+#include "platform/interfacelanguage.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void longTextsFit();
     void openProblems_data();
     void openProblems();
+    void longAnswersReported_data();
+    void longAnswersReported();
     void panelAgainKeepsCounts();
     void closeHotSpot();
     void closingAnyWayEnablesMain();
@@ -251,7 +254,7 @@ void tst_Gra::openAction()
     QCOMPARE(page->geometry(), QRect(0, Twips::px(400), m_gra->width(), Twips::px(8480)));
     QCOMPARE(child<QLabel>("Label2")->text(), QString("  Question:"));
     QCOMPARE(child<QLabel>("Label3")->text(), QString("  Answer:"));
-    QCOMPARE(child<QLabel>("Label1")->text(), QString("What is he ? "));
+    QCOMPARE(child<QLabel>("Label1")->text(), QString("What is he ?"));
     QCOMPARE(child<QLabel>("Sentence")->text(), QString());
     QStringList words;
     for (auto *t : tiles())
@@ -298,7 +301,10 @@ void tst_Gra::tilesFitTheTray_data()
         << QByteArray("The tall boy with the red shirt and the blue cap was playing football with his three brothers in the garden . ")
         << false << false << true;
     QTest::newRow("long words") << QByteArray("extraordinarily ").repeated(10) + ". " << false << false << true;
-    QTest::newRow("more words than any font allows") << QByteArray("word ").repeated(90) << false << false << false;
+    QTest::newRow("the most words an answer may have")
+        << QByteArray("word ").repeated(SentenceExercise::maxAnswerWords) << false << false << true;
+    QTest::newRow("the most long words") << QByteArray("extraordinarily ").repeated(SentenceExercise::maxAnswerWords)
+                                         << false << false << false;
     QTest::newRow("one endless word") << QByteArray("x").repeated(400) + " . " << false << false << false;
 }
 
@@ -487,21 +493,43 @@ void tst_Gra::openProblems_data()
 {
     QTest::addColumn<QString>("file"); // empty: nothing selected
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("message");
-    QTest::newRow("nothing selected") << "" << QByteArray() << "Choose a sentence file, then press Open.";
-    QTest::newRow("file gone") << "gone.txt" << QByteArray() << "This sentence file cannot be read.";
-    QTest::newRow("no pairs") << "title.txt" << QByteArray("Title\r\nWords\r\n") << "This file holds no questions.";
+    QTest::addColumn<bool>("box");
+
+    QTest::newRow("nothing selected") << "" << QByteArray() << true << "Choose a sentence file, then press Open."
+                                      << false;
+    QTest::newRow("nothing selected, Arabic") << "" << QByteArray() << false
+                                              << QString::fromUtf8("اختر ملف جمل ثم اضغط «فتح».") << false;
+    QTest::newRow("file gone") << "gone.txt" << QByteArray() << true << "This sentence file cannot be read." << true;
+    QTest::newRow("file gone, Arabic") << "gone.txt" << QByteArray() << false
+                                       << QString::fromUtf8("لا يمكن قراءة ملف الجمل هذا.") << true;
+    QTest::newRow("no pairs") << "title.txt" << QByteArray("Title\r\nWords\r\n") << true
+                              << "This file holds no questions with their answers." << true;
+    QTest::newRow("no pairs, Arabic") << "title.txt" << QByteArray("Title\r\nWords\r\n") << false
+                                      << QString::fromUtf8("لا يحوي هذا الملف أسئلة مع أجوبتها.") << true;
+    QTest::newRow("binary") << "picture.txt" << QByteArray("GIF89a\0\0\x01 x y\r\n", 16) << true
+                            << "This file is not a text file of sentences." << true;
+    QTest::newRow("binary, Arabic") << "picture.txt" << QByteArray("GIF89a\0\0\x01 x y\r\n", 16) << false
+                                    << QString::fromUtf8("هذا الملف ليس ملفا نصيا للجمل.") << true;
+    const QByteArray big = "Q ?\r\n" + QByteArray("ab ").repeated(int(SentenceExercise::maxFileSize / 3) + 1);
+    QTest::newRow("too large") << "big.txt" << big << true << "This file is too large to be a sentence file." << true;
+    QTest::newRow("too large, Arabic") << "big.txt" << big << false
+                                       << QString::fromUtf8("هذا الملف أكبر من أن يكون ملف جمل.") << true;
 }
 
 void tst_Gra::openProblems()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, english);
     QFETCH(QString, message);
+    QFETCH(bool, box);
 
     if (!file.isEmpty())
-        write(file, bytes);
-    m_gra = new Gra(m_main.data(), m_platform->services());
+        write(file, bytes.isEmpty() ? QByteArray("x") : bytes);
+    FixedLanguage language(english);
+    m_gra = new Gra(m_main.data(), m_platform->services(), &language);
     m_gra->show();
     if (!file.isEmpty()) {
         auto *list = child<QListWidget>("File1");
@@ -511,6 +539,13 @@ void tst_Gra::openProblems()
     }
     click("OpenFile");
     QCOMPARE(child<QLabel>("Label1")->text(), message);
+    if (box) {
+        QCOMPARE(m_platform->messages.calls.size(), 1);
+        QCOMPARE(m_platform->messages.calls.first().text, message);
+        QCOMPARE(m_platform->messages.calls.first().buttonSet, int(MessageBoxes::OkOnly));
+    } else {
+        QVERIFY(m_platform->messages.calls.isEmpty());
+    }
     QVERIFY(tiles().isEmpty());
     QVERIFY(!child<QLabel>("Sentence")->acceptDrops());
     // Still usable: the other buttons do no harm and a good file opens.
@@ -520,7 +555,39 @@ void tst_Gra::openProblems()
     click("Command1");
     QVERIFY(child<QWidget>("OpenFilePic")->isVisible());
     open("lesson.txt");
-    QCOMPARE(child<QLabel>("Label1")->text(), QString("What is he ? "));
+    QCOMPARE(child<QLabel>("Label1")->text(), QString("What is he ?"));
+    delete m_gra; // before the language it was given
+}
+
+void tst_Gra::longAnswersReported_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("English") << true
+                             << QString("1 answers have more than %1 words, too many to show, and were left out.")
+                                    .arg(SentenceExercise::maxAnswerWords);
+    QTest::newRow("Arabic") << false
+                            << QString::fromUtf8("تُرك 1 من الأجوبة لأن في كل منها أكثر من %1 كلمة، وهذا أكثر مما يُعرض.")
+                                   .arg(SentenceExercise::maxAnswerWords);
+}
+
+// A file with one answer too long for the tray: the rest is asked, and the
+// message says what was left out.
+void tst_Gra::longAnswersReported()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, message);
+    write("mixed.txt", "Long one ?\r\n" + QByteArray("w ").repeated(SentenceExercise::maxAnswerWords + 1)
+                           + "\r\nWhat is he ?\r\nHe is a teacher .\r\n");
+    FixedLanguage language(english);
+    m_gra = new Gra(m_main.data(), m_platform->services(), &language);
+    m_gra->show();
+    open("mixed.txt");
+    QCOMPARE(m_platform->messages.calls.size(), 1);
+    QCOMPARE(m_platform->messages.calls.first().text, message);
+    QCOMPARE(child<QLabel>("Label1")->text(), QString("What is he ?"));
+    QCOMPARE(tiles().size(), 5);
+    delete m_gra;
 }
 
 void tst_Gra::panelAgainKeepsCounts()
@@ -529,9 +596,9 @@ void tst_Gra::panelAgainKeepsCounts()
     QVERIFY(dropTile(tilesInSentenceOrder().last()));
     click("Command1");
     QVERIFY(child<QWidget>("OpenFilePic")->isVisible());
-    QCOMPARE(child<QLabel>("Label1")->text(), QString("What is he ? "));
+    QCOMPARE(child<QLabel>("Label1")->text(), QString("What is he ?"));
     open("Another.TXT");
-    QCOMPARE(child<QLabel>("Label1")->text(), QString("Who are you ? "));
+    QCOMPARE(child<QLabel>("Label1")->text(), QString("Who are you ?"));
     QCOMPARE(child<QLabel>("Label5")->text(), QString("1"));
 
     // Its close box hides the panel.
