@@ -20,19 +20,36 @@ void FittedText::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
-    update();
+    forgetFit();
 }
 
 void FittedText::setNominalFont(const QFont &font)
 {
     m_font = font;
-    update();
+    forgetFit();
 }
 
 void FittedText::setPlacement(Placement placement)
 {
     m_placement = placement;
+    forgetFit();
+}
+
+void FittedText::setWrapBelow(double pointSize)
+{
+    m_wrapBelow = pointSize;
+    forgetFit();
+}
+
+void FittedText::forgetFit()
+{
+    m_fitted = false;
     update();
+}
+
+int FittedText::wrapFlags()
+{
+    return Qt::AlignCenter | Qt::TextWordWrap;
 }
 
 void FittedText::setTextColour(const QColor &colour)
@@ -50,7 +67,7 @@ void FittedText::setFill(const QColor &colour)
 void FittedText::setBorder(bool border)
 {
     m_border = border;
-    update();
+    forgetFit();
 }
 
 QRectF FittedText::textArea() const
@@ -61,23 +78,73 @@ QRectF FittedText::textArea() const
 
 QFont FittedText::fittedFont() const
 {
-    QFont font = m_font;
+    fit();
+    return m_fitFont;
+}
+
+bool FittedText::isWrapped() const
+{
+    fit();
+    return m_fitWrapped;
+}
+
+// Measuring a long text at every size costs time; it is done again only when
+// the text, the font or the box changes, never for a mere repaint.
+void FittedText::fit() const
+{
+    if (m_fitted && m_fitSize == size())
+        return;
+    m_fitted = true;
+    m_fitSize = size();
+    m_fitWrapped = false;
+    m_fitFont = m_font;
     if (m_text.isEmpty())
-        return font;
+        return;
+    ++m_fittings;
+
     const QRectF area = textArea();
-    for (double size = m_font.pointSizeF(); size > smallestPointSize; size -= 0.5) {
+    QFont font = m_font;
+    const auto fitsOneLine = [&](double size) {
         font.setPointSizeF(size);
         const QFontMetricsF fm(font);
         if (m_placement == Placement::Centred) {
             const QRectF ink = fm.tightBoundingRect(m_text);
-            if (ink.width() <= area.width() && ink.height() <= area.height())
-                return font;
-        } else if (fm.horizontalAdvance(m_text) <= area.width() && fm.ascent() + fm.descent() <= area.height()) {
-            return font;
+            return ink.width() <= area.width() && ink.height() <= area.height();
+        }
+        return fm.horizontalAdvance(m_text) <= area.width() && fm.ascent() + fm.descent() <= area.height();
+    };
+    const auto fitsTwoLines = [&](double size) {
+        font.setPointSizeF(size);
+        const QFontMetricsF fm(font);
+        const QRectF needed = fm.boundingRect(area, wrapFlags(), m_text);
+        return needed.width() <= area.width() && needed.height() <= area.height()
+            && needed.height() < 2.5 * fm.lineSpacing();
+    };
+    const double wrapBelow = m_wrapBelow > smallestPointSize ? m_wrapBelow : smallestPointSize;
+
+    for (double size = m_font.pointSizeF(); size >= wrapBelow; size -= 0.5) {
+        if (fitsOneLine(size)) {
+            m_fitFont = font;
+            return;
         }
     }
-    font.setPointSizeF(smallestPointSize);
-    return font;
+    if (m_wrapBelow > 0) {
+        for (double size = m_font.pointSizeF(); size >= smallestPointSize; size -= 0.5) {
+            if (fitsTwoLines(size)) {
+                m_fitFont = font;
+                m_fitWrapped = true;
+                return;
+            }
+        }
+    }
+    for (double size = wrapBelow - 0.5; size > smallestPointSize; size -= 0.5) {
+        if (fitsOneLine(size)) {
+            m_fitFont = font;
+            return;
+        }
+    }
+    m_fitFont.setPointSizeF(smallestPointSize);
+    m_fitWrapped = m_wrapBelow > 0;
 }
 
 void FittedText::paintEvent(QPaintEvent *)
@@ -100,6 +167,10 @@ void FittedText::paintEvent(QPaintEvent *)
     p.setPen(m_colour);
     p.setLayoutDirection(direction);
     p.setClipRect(rect());
+    if (isWrapped()) {
+        p.drawText(area, wrapFlags(), m_text);
+        return;
+    }
 
     QPointF origin;
     if (m_placement == Placement::Centred) {

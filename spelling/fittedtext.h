@@ -25,8 +25,15 @@ public:
     // An invalid colour leaves the box transparent.
     void setFill(const QColor &colour);
     void setBorder(bool border);
-    // The font the text is drawn with at the box's present size.
+    // Rather than shrink below this size, the text takes two lines; 0 keeps
+    // it on one line.
+    void setWrapBelow(double pointSize);
+    // The font the text is drawn with at the box's present size, and whether
+    // it takes two lines. Found once per text and size.
     QFont fittedFont() const;
+    bool isWrapped() const;
+    // How often a fitting was worked out; for the tests.
+    int fittings() const { return m_fittings; }
 
 Q_SIGNALS:
     void clicked();
@@ -37,6 +44,9 @@ protected:
 
 private:
     QRectF textArea() const;
+    void fit() const;
+    void forgetFit();
+    static int wrapFlags();
 
     QString m_text;
     QFont m_font;
@@ -44,4 +54,11 @@ private:
     QColor m_colour = Qt::black;
     QColor m_fill;
     bool m_border = false;
+    double m_wrapBelow = 0;
+
+    mutable bool m_fitted = false;
+    mutable QSize m_fitSize;
+    mutable QFont m_fitFont;
+    mutable bool m_fitWrapped = false;
+    mutable int m_fittings = 0;
 };

@@ -7,6 +7,7 @@
 #include "platform/folderlistview.h"
 #include "platform/fonts.h"
 #include "platform/keepontop.h"
+#include "platform/messageboxes.h"
 #include "platform/programfolder.h"
 #include "platform/twips.h"
 
@@ -54,6 +55,16 @@ QFont letterFont(double pointSize)
     return f;
 }
 
+// The widest letters of both alphabets; the Arabic ones stand alone on a
+// tile, in their widest form.
+const QStringList &wideLetters()
+{
+    static const QStringList letters{QStringLiteral("W"), QStringLiteral("M"), QStringLiteral("m"),
+                                     QStringLiteral("\u0635"), QStringLiteral("\u0636"), QStringLiteral("\u0633"),
+                                     QStringLiteral("\u0634"), QStringLiteral("\u0644\u0627")};
+    return letters;
+}
+
 // The largest size, up to the nominal one, at which any letter fits a tile.
 QFont tileFont(const QSize &tile)
 {
@@ -61,7 +72,12 @@ QFont tileFont(const QSize &tile)
     for (double size = 26.25; size > 8; size -= 0.25) {
         f.setPointSizeF(size);
         const QFontMetricsF fm(f);
-        if (fm.horizontalAdvance(QStringLiteral("W")) <= tile.width() - 8 && fm.height() <= tile.height() - 6)
+        bool fits = fm.height() <= tile.height() - 6;
+        for (const QString &letter : wideLetters()) {
+            const qreal ink = fm.tightBoundingRect(letter).width();
+            fits = fits && qMax(ink, fm.horizontalAdvance(letter)) <= tile.width() - 10;
+        }
+        if (fits)
             break;
     }
     return f;
@@ -93,6 +109,8 @@ Spelling::Spelling(QWidget *mainWindow, const Services &services, const Interfac
     Word1->setObjectName(QStringLiteral("Word1"));
     Word1->setGeometry(Twips::rect(2670, 840, 4680, 630));
     Word1->setNominalFont(clueFont());
+    // A long meaning takes a second line before it gets hard to read.
+    Word1->setWrapBelow(12);
 
     const QColor windowBack = palette().color(QPalette::Base);
     const QColor windowText = palette().color(QPalette::Text);
@@ -322,6 +340,47 @@ void Spelling::File1_DblClick()
         return;
     m_list.ReadSpellingFile(m_files->path(), name);
     m_list.UseLoadedList(m_round);
+    reportRead();
+}
+
+QString Spelling::text(const char *english, const char *arabic) const
+{
+    return m_language && m_language->isEnglish() ? QString::fromUtf8(english) : QString::fromUtf8(arabic);
+}
+
+void Spelling::reportRead()
+{
+    if (!m_services.messages)
+        return;
+    QStringList lines;
+    switch (m_list.problem()) {
+    case SpellingList::Problem::None:
+        break;
+    case SpellingList::Problem::Unreadable:
+        lines << text("This word list cannot be opened.", "لا يمكن فتح قائمة الكلمات هذه.");
+        break;
+    case SpellingList::Problem::NotText:
+        lines << text("This file is not a word list.", "هذا الملف ليس قائمة كلمات.");
+        break;
+    case SpellingList::Problem::NoPairs:
+        lines << text("This file holds no words to spell: each line needs a word, a star (*) and its meaning.",
+                      "لا يحوي هذا الملف كلمات للتهجئة: يحتاج كل سطر إلى كلمة ثم نجمة (*) ثم معناها.");
+        break;
+    case SpellingList::Problem::AllTooLong:
+        lines << text("Every word in this file is longer than %1 letters.", "كل كلمة في هذا الملف أطول من %1 حرفا.")
+                     .arg(SpellingList::maxWordLength);
+        break;
+    }
+    if (m_list.problem() == SpellingList::Problem::None && m_list.longWordsSkipped() > 0)
+        lines << text("%1 words longer than %2 letters were left out.", "تُركت %1 من الكلمات لأنها أطول من %2 حرفا.")
+                     .arg(m_list.longWordsSkipped())
+                     .arg(SpellingList::maxWordLength);
+    if (m_list.cluesCut() > 0)
+        lines << text("%1 meanings longer than %2 letters were cut short.", "قُصّر %1 من المعاني لأنها أطول من %2 حرفا.")
+                     .arg(m_list.cluesCut())
+                     .arg(SpellingList::maxClueLength);
+    if (!lines.isEmpty())
+        m_services.messages->show(lines.join(QLatin1Char('\n')), QString(), MessageBoxes::OkOnly);
 }
 
 void Spelling::showDrives()

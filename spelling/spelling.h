@@ -71,6 +71,10 @@ private:
     void showFolders();
     void showFiles();
     void showDrives();
+    // The English or the Arabic text, as the interface shows.
+    QString text(const char *english, const char *arabic) const;
+    // Tells, in a message box, why a list gave no word or what was cut.
+    void reportRead();
 
     QPointer<QWidget> m_main;
     Services m_services;
