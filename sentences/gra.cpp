@@ -552,12 +552,23 @@ void Gra::OpenFilePic_MouseMove(const QPointF &pos, Qt::MouseButtons buttons)
 void Gra::Image4_Click()
 {
     OpenFilePic->hide();
+    // Closed before any file was opened: the question page, with its button
+    // that brings the panel back, is shown rather than an empty page.
+    if (QuesPic->isHidden()) {
+        showQuestionPage();
+        refresh();
+    }
+}
+
+void Gra::showQuestionPage()
+{
+    QuesPic->setGeometry(Twips::rect(0, 400, Twips::twips(width()), 8480));
+    QuesPic->show();
 }
 
 void Gra::OpenFile_Click()
 {
-    QuesPic->setGeometry(Twips::rect(0, 400, Twips::twips(width()), 8480));
-    QuesPic->show();
+    showQuestionPage();
     m_exercise.LoadSentenceFile(m_fileList->selectedName());
     OpenFilePic->hide();
     m_exercise.Scramble();

@@ -51,6 +51,7 @@ private:
     void Command15_Click();
     void Sentence_DragDrop(int tile);
 
+    void showQuestionPage();
     void dealTiles();
     void refresh();
     void showFileNames();

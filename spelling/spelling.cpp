@@ -277,7 +277,11 @@ void Spelling::open()
 
 void Spelling::Command1_Click()
 {
+    // Lists saved or copied since the panel was last shown appear too.
     m_files->setPattern(QStringLiteral("*.zelm"));
+    m_files->refresh();
+    m_folders->refresh();
+    showFolders();
     m_list.ShowListPanel();
 }
 

@@ -45,6 +45,7 @@ private Q_SLOTS:
     void openProblems();
     void longAnswersReported_data();
     void longAnswersReported();
+    void panelClosedBeforeAnyFile();
     void panelAgainKeepsCounts();
     void closeHotSpot();
     void closingAnyWayEnablesMain();
@@ -588,6 +589,26 @@ void tst_Gra::longAnswersReported()
     QCOMPARE(child<QLabel>("Label1")->text(), QString("What is he ?"));
     QCOMPARE(tiles().size(), 5);
     delete m_gra;
+}
+
+// Closing the panel before a file was opened leaves the page with its
+// button that brings the panel back, and the panel lists new files.
+void tst_Gra::panelClosedBeforeAnyFile()
+{
+    m_gra = new Gra(m_main.data(), m_platform->services());
+    m_gra->show();
+    auto *image4 = child<QLabel>("Image4");
+    QTest::mouseClick(image4, Qt::LeftButton, Qt::NoModifier, image4->rect().center());
+    QVERIFY(!child<QWidget>("OpenFilePic")->isVisible());
+    QVERIFY(child<QWidget>("QuesPic")->isVisible());
+    QVERIFY(child<QPushButton>("Command1")->isVisible());
+    QCOMPARE(child<QLabel>("Label1")->text(), QString::fromUtf8("اختر ملف جمل ثم اضغط «فتح»."));
+    QVERIFY(tiles().isEmpty());
+    write("later.txt", "Where is it ?\r\nIt is here .\r\n");
+    click("Command1");
+    QVERIFY(child<QWidget>("OpenFilePic")->isVisible());
+    open("later.txt");
+    QCOMPARE(child<QLabel>("Label1")->text(), QString("Where is it ?"));
 }
 
 void tst_Gra::panelAgainKeepsCounts()

@@ -289,6 +289,26 @@ private Q_SLOTS:
         close(w);
     }
 
+    void panelListsNewFiles()
+    {
+        QPointer<Spelling> w = openWindow();
+        QVERIFY(w->folderList().setPath(m_dir.path()));
+        QTest::mouseClick(member<QPushButton>(w, QStringLiteral("Command6")), Qt::LeftButton);
+        // Saved by the editor while the panel was closed.
+        QVERIFY(QFile::copy(m_dir.filePath(QStringLiteral("fruit.zelm")), m_dir.filePath(QStringLiteral("zz.zelm"))));
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("zz folder")));
+        auto *files = member<QListWidget>(w, QStringLiteral("File1"));
+        auto *folders = member<QListWidget>(w, QStringLiteral("Dir1"));
+        QVERIFY(files->findItems(QStringLiteral("zz.zelm"), Qt::MatchExactly).isEmpty());
+        QVERIFY(folders->findItems(QStringLiteral("zz folder"), Qt::MatchEndsWith).isEmpty());
+        QTest::mouseClick(member<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(files->findItems(QStringLiteral("zz.zelm"), Qt::MatchExactly).size(), 1);
+        QVERIFY(!folders->findItems(QStringLiteral("zz folder"), Qt::MatchEndsWith).isEmpty());
+        close(w);
+        QFile::remove(m_dir.filePath(QStringLiteral("zz.zelm")));
+        QDir(m_dir.path()).rmdir(QStringLiteral("zz folder"));
+    }
+
     void hotSpotEndsTheProgram()
     {
         QPointer<Spelling> w = openWindow();
