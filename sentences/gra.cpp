@@ -172,7 +172,8 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry
     return button;
 }
 
-const char *const tileStyle = "QLabel { background: rgb(255,253,245); border: 1px solid rgb(60,60,60); color: black; }";
+const char *const tileStyle = "QLabel { background: rgb(255,253,245); border: 1px solid rgb(60,60,60); color: black; }"
+                              " QLabel:focus { background: rgb(255,240,190); border: 2px solid rgb(24,86,88); }";
 
 bool onlyLeftHeld(Qt::MouseButtons buttons) { return buttons == Qt::LeftButton; }
 
@@ -438,6 +439,7 @@ void Gra::Form_Load()
     m_fileList->setPattern(QStringLiteral("*.txt"));
     m_fileList->setPath(m_services.programFolder->path());
     showFileNames();
+    File1->setFocus(Qt::OtherFocusReason);
 }
 
 void Gra::showFileNames()
@@ -610,6 +612,38 @@ void Gra::Sentence_DragDrop(int tile)
     refresh();
 }
 
+void Gra::WordTile_Tapped(int tile)
+{
+    // Placed at the end of the line, as a drop there would place it; only
+    // while the line takes drops.
+    if (!Sentence->isOpen())
+        return;
+    const bool hadFocus = tile < m_tiles.size() && m_tiles.at(tile)->hasFocus();
+    Sentence_DragDrop(tile);
+    // From the keyboard, the next word still to place takes the focus.
+    if (hadFocus) {
+        for (int step = 1; step <= m_tiles.size(); ++step) {
+            WordTile *next = m_tiles.at((tile + step) % m_tiles.size());
+            if (next->isVisible()) {
+                next->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+        Command31->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void Gra::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the focused button, as Space does.
+    auto *button = qobject_cast<QPushButton *>(focusWidget());
+    if (button && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void Gra::dealTiles()
 {
     // A tile may be the source of the drag that is just ending.
@@ -631,6 +665,7 @@ void Gra::dealTiles()
         tile->setStyleSheet(Label49->styleSheet());
         tile->setLayoutDirection(Fonts::directionOf(words.at(j)));
         tile->setCursor(Qt::OpenHandCursor);
+        connect(tile, &WordTile::tapped, this, &Gra::WordTile_Tapped);
         tile->setGeometry(row.places.at(j));
         // Squeezed past its word only when nothing else fits.
         if (QFontMetrics(row.font).horizontalAdvance(words.at(j)) > row.places.at(j).width() - 2)
@@ -638,6 +673,9 @@ void Gra::dealTiles()
         tile->show();
         m_tiles << tile;
     }
+    // The keyboard starts at the first tile of the new question.
+    if (!m_tiles.isEmpty() && isActiveWindow())
+        m_tiles.first()->setFocus(Qt::TabFocusReason);
 }
 
 QString Gra::text(const char *english, const char *arabic) const

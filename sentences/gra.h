@@ -34,6 +34,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Form_Load();
@@ -50,6 +51,7 @@ private:
     void Command31_Click();
     void Command15_Click();
     void Sentence_DragDrop(int tile);
+    void WordTile_Tapped(int tile);
 
     void showQuestionPage();
     void dealTiles();

@@ -38,7 +38,10 @@ private Q_SLOTS:
     void clearSentence();
     void otherDropsRefused();
     void markupShownAsWritten();
-    void tileStartsDragOnPress();
+    void tileDragsWhenMoved();
+    void tapsPlaceTiles_data();
+    void tapsPlaceTiles();
+    void keyboardOnly();
     void longTextsFit_data();
     void longTextsFit();
     void openProblems_data();
@@ -452,18 +455,100 @@ void tst_Gra::markupShownAsWritten()
     QCOMPARE(child<QLabel>("Sentence")->text(), QString("<i>He</i> is "));
 }
 
-void tst_Gra::tileStartsDragOnPress()
+void tst_Gra::tileDragsWhenMoved()
 {
     open("lesson.txt");
     WordTile *tile = tiles().at(3);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), tile->mapToGlobal(QPointF(3, 3)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(tile, &press);
+    QVERIFY(tile->findChildren<QDrag *>().isEmpty());
+    const QPointF far(3 + QApplication::startDragDistance() + 2, 3);
+    QMouseEvent move(QEvent::MouseMove, far, tile->mapToGlobal(far), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(tile, &move);
     const auto drags = tile->findChildren<QDrag *>();
     QCOMPARE(drags.size(), 1);
     QCOMPARE(WordTile::tileOf(drags.first()->mimeData()), 3);
     // Nothing a text field would take.
     QVERIFY(!drags.first()->mimeData()->hasText());
+    // A drag that ends nowhere places nothing.
+    QCOMPARE(child<QLabel>("Sentence")->text(), QString());
+}
+
+void tst_Gra::tapsPlaceTiles_data()
+{
+    QTest::addColumn<bool>("inOrder");
+    QTest::newRow("in order") << true;
+    QTest::newRow("full stop first") << false;
+}
+
+// A click that does not move places the tile at the end of the line.
+void tst_Gra::tapsPlaceTiles()
+{
+    QFETCH(bool, inOrder);
+    open("lesson.txt");
+    const auto all = tiles();
+    QList<int> order = tilesInSentenceOrder();
+    if (!inOrder)
+        order.move(4, 0);
+    for (int j : order) {
+        if (!all.at(j)->isVisible())
+            break;
+        QTest::mouseClick(all.at(j), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    }
+    if (inOrder) {
+        QCOMPARE(child<QLabel>("Sentence")->text(), QString("He is a teacher . "));
+        QCOMPARE(child<QLabel>("Label4")->text(), QString("1"));
+        QCOMPARE(child<QLabel>("Label5")->text(), QString("0"));
+        // The line is closed: taps do nothing until the next question.
+        click("Command15");
+        QTest::mouseClick(all.at(0), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        QVERIFY(all.at(0)->isVisible());
+        QCOMPARE(child<QLabel>("Sentence")->text(), QString());
+    } else {
+        QCOMPARE(child<QLabel>("Label4")->text(), QString("0"));
+        QCOMPARE(child<QLabel>("Label5")->text(), QString("1"));
+    }
+}
+
+// The whole exercise from the keyboard: a file chosen with the arrows and
+// Enter, the tiles walked with Tab and placed with Enter, the next question
+// with Enter on its button.
+void tst_Gra::keyboardOnly()
+{
+    m_gra = new Gra(m_main.data(), m_platform->services());
+    m_gra->show();
+    m_gra->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_gra));
+    auto *list = child<QListWidget>("File1");
+    QCOMPARE(QApplication::focusWidget(), list);
+    list->setCurrentItem(list->findItems("lesson.txt", Qt::MatchExactly).value(0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(child<QWidget>("QuesPic")->isVisible());
+
+    const QStringList words = m_gra->exercise().words();
+    for (const QString &word : words) {
+        // Tab until the focused tile carries the next word.
+        for (int i = 0; i < 20; ++i) {
+            auto *focused = qobject_cast<WordTile *>(QApplication::focusWidget());
+            if (focused && focused->text() == word)
+                break;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        auto *focused = qobject_cast<WordTile *>(QApplication::focusWidget());
+        QVERIFY(focused && focused->text() == word);
+        QTest::keyClick(focused, Qt::Key_Return);
+    }
+    QCOMPARE(child<QLabel>("Sentence")->text(), QString("He is a teacher . "));
+    QCOMPARE(child<QLabel>("Label4")->text(), QString("1"));
+    auto *next = child<QPushButton>("Command31");
+    next->setFocus(Qt::TabFocusReason);
+    m_platform->random.values << 0.0 << 0.1 << 0.3 << 0.5 << 0.7 << 0.9;
+    QTest::keyClick(next, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(tiles().size(), 5);
+    QVERIFY(qobject_cast<WordTile *>(QApplication::focusWidget()));
+    QVERIFY(child<QLabel>("Sentence")->text().isEmpty());
 }
 
 void tst_Gra::longTextsFit_data()
