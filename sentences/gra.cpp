@@ -3,13 +3,19 @@
 #include "sentences/wordtile.h"
 
 #include "platform/filelists.h"
+#include "platform/filesystem.h"
+#include "platform/folderlistview.h"
 #include "platform/fonts.h"
 #include "platform/keepontop.h"
 #include "platform/messageboxes.h"
 #include "platform/programfolder.h"
 #include "platform/twips.h"
+#include "platform/userfolder.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QSignalBlocker>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
@@ -301,6 +307,8 @@ Gra::Gra(QWidget *mainWindow, const Services &services, const InterfaceLanguage 
     , m_language(language)
     , m_exercise(*services.programFolder, *services.random)
     , m_fileList(new FileList(*services.files, this))
+    , m_drives(new DriveList(*services.files, this))
+    , m_folders(new FolderList(*services.files, this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Gra"));
@@ -381,23 +389,42 @@ Gra::Gra(QWidget *mainWindow, const Services &services, const InterfaceLanguage 
     Image3 = makeLabel(title, "Image3", Twips::rect(12300, 15, 270, 345));
     Image3->setPixmap(closeBoxPixmap(Image3->size(), true, devicePixelRatioF()));
 
+    // Wide enough for the drive and folder lists beside the file list.
     OpenFilePic = new FilePanel(this);
     OpenFilePic->setObjectName(QStringLiteral("OpenFilePic"));
-    OpenFilePic->setGeometry(Twips::rect(1515, 1005, 3600, 4500));
+    OpenFilePic->setGeometry(Twips::rect(1515, 1005, 7350, 4500));
     OpenFilePic->installEventFilter(this);
     Image4 = makeLabel(OpenFilePic, "Image4", Twips::rect(15, 15, 420, 420));
     Image4->setToolTip(QStringLiteral("Close"));
     Image4->installEventFilter(this);
+    Drive1 = new QComboBox(OpenFilePic);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1->setGeometry(Twips::rect(45, 480, 3300, 360));
+    Drive1->setFont(Fonts::sans(9));
+    connect(Drive1, &QComboBox::activated, this, [this](int index) {
+        if (!m_syncing && !m_drives->setDrive(Drive1->itemText(index)))
+            showDrives(); // not ready: the list stays where it was
+    });
+    connect(m_drives, &DriveList::changed, this, &Gra::Drive1_Change);
+    Dir1 = FolderListView::make(OpenFilePic, Twips::rect(45, 885, 3300, 2970), [this](const QString &path) {
+        if (!m_syncing)
+            m_folders->setPath(path);
+    });
+    connect(m_folders, &FolderList::changed, this, &Gra::Dir1_Change);
     File1 = new QListWidget(OpenFilePic);
     File1->setObjectName(QStringLiteral("File1"));
-    File1->setGeometry(Twips::rect(45, 480, 3495, 3390));
+    File1->setGeometry(Twips::rect(3450, 480, 3855, 3375));
     File1->setFont(Fonts::sans(10));
+    Home = new QPushButton(OpenFilePic);
+    Home->setObjectName(QStringLiteral("Home"));
+    Home->setGeometry(Twips::rect(45, 3900, 3300, 495));
+    Home->setFont(Fonts::sans(10));
+    connect(Home, &QPushButton::clicked, this, &Gra::Home_Click);
     OpenFile = new QPushButton(QStringLiteral("Open"), OpenFilePic);
     OpenFile->setObjectName(QStringLiteral("OpenFile"));
-    OpenFile->setGeometry(Twips::rect(105, 3900, 3315, 495));
+    OpenFile->setGeometry(Twips::rect(3450, 3900, 3855, 495));
     OpenFile->setFont(Fonts::sans(10));
     connect(OpenFile, &QPushButton::clicked, this, &Gra::OpenFile_Click);
-    connect(File1, &QListWidget::currentRowChanged, m_fileList, &FileList::setSelectedIndex);
     // A double click opens, whatever the desktop's single-click setting;
     // Enter on the chosen file does too.
     connect(File1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
@@ -405,7 +432,7 @@ Gra::Gra(QWidget *mainWindow, const Services &services, const InterfaceLanguage 
         OpenFile_Click();
     });
     File1->installEventFilter(this);
-    connect(m_fileList, &FileList::changed, this, &Gra::showFileNames);
+    connect(m_fileList, &FileList::changed, this, &Gra::listFiles);
     // Without a parent it would outlive the main window.
     if (mainWindow)
         connect(mainWindow, &QObject::destroyed, this, &QWidget::close);
@@ -436,18 +463,126 @@ void Gra::Form_Load()
     QuesPic->hide();
     Label4->setText(QStringLiteral("0"));
     Label5->setText(QStringLiteral("0"));
-    m_fileList->setPattern(QStringLiteral("*.txt"));
-    m_fileList->setPath(m_services.programFolder->path());
-    showFileNames();
+    Home->setText(text("Sentence files", "ملفات الجمل"));
+    Home->setToolTip(text("The program's sentence files and your own", "ملفات الجمل في البرنامج وملفاتك"));
+
+    // The drive and folder lists start at the user's own sentence folder,
+    // made when it is not there yet, so that it is easy to find and fill.
+    const QString mine = m_services.userFolder ? m_services.userFolder->sentencesPath() : QString();
+    if (!mine.isEmpty() && !m_services.files->isFolder(mine))
+        m_services.files->makeFolder(mine);
+    const QString start = !mine.isEmpty() && m_services.files->isFolder(mine) ? mine : m_services.programFolder->path();
+    {
+        const QSignalBlocker quietDrives(m_drives);
+        const QSignalBlocker quietFolders(m_folders);
+        const QSignalBlocker quietFiles(m_fileList);
+        QString drive;
+        for (const QString &d : m_drives->drives()) {
+            if (start.startsWith(d, Qt::CaseInsensitive) && d.size() > drive.size())
+                drive = d;
+        }
+        m_drives->setDrive(drive);
+        m_folders->setPath(start);
+        m_fileList->setPattern(QStringLiteral("*.txt"));
+        m_fileList->setPath(start);
+    }
+    showDrives();
+    showFolders();
+    m_browsing = false;
+    listFiles();
     File1->setFocus(Qt::OtherFocusReason);
+}
+
+void Gra::listFiles()
+{
+    const QString selectedFolder = m_entries.value(File1->currentRow()).folder;
+    const QString selectedName = m_entries.value(File1->currentRow()).name;
+    m_entries.clear();
+    if (m_browsing) {
+        for (const QString &name : m_fileList->names())
+            m_entries.append({m_fileList->path(), name});
+    } else {
+        // The program's folder, the samples that come with it, the user's own.
+        QStringList folders{m_services.programFolder->path(),
+                            QDir(m_services.programFolder->path()).filePath(QStringLiteral("data/samples"))};
+        if (m_services.userFolder && !m_services.userFolder->sentencesPath().isEmpty())
+            folders << m_services.userFolder->sentencesPath();
+        for (const QString &folder : std::as_const(folders)) {
+            if (!m_services.files->isFolder(folder))
+                continue;
+            for (const QString &name : m_services.files->files(folder, QStringLiteral("*.txt")))
+                m_entries.append({folder, name});
+        }
+    }
+    showFileNames();
+    for (int i = 0; i < m_entries.size(); ++i) {
+        if (m_entries.at(i).folder == selectedFolder && m_entries.at(i).name == selectedName) {
+            const QSignalBlocker block(File1);
+            File1->setCurrentRow(i);
+        }
+    }
 }
 
 void Gra::showFileNames()
 {
     const QSignalBlocker block(File1);
     File1->clear();
-    File1->addItems(m_fileList->names());
-    File1->setCurrentRow(m_fileList->selectedIndex());
+    for (const Entry &entry : std::as_const(m_entries)) {
+        auto *item = new QListWidgetItem(entry.name, File1);
+        item->setToolTip(QDir::toNativeSeparators(FileNames::join(entry.folder, entry.name)));
+    }
+    File1->setCurrentRow(-1);
+}
+
+void Gra::Drive1_Change()
+{
+    showDrives();
+    m_folders->setPath(m_drives->drive());
+}
+
+void Gra::Dir1_Change()
+{
+    showFolders();
+    // A folder chosen in the list: its files, until the usual places are asked for.
+    m_browsing = true;
+    m_fileList->setPath(m_folders->path());
+    listFiles();
+}
+
+void Gra::Home_Click()
+{
+    m_browsing = false;
+    listFiles();
+}
+
+void Gra::showDrives()
+{
+    m_syncing = true;
+    const QStringList drives = m_drives->drives();
+    QStringList shown;
+    for (int i = 0; i < Drive1->count(); ++i)
+        shown << Drive1->itemText(i);
+    if (shown != drives) {
+        Drive1->clear();
+        Drive1->addItems(drives);
+    }
+    Drive1->setCurrentIndex(int(drives.indexOf(m_drives->drive())));
+    m_syncing = false;
+}
+
+void Gra::showFolders()
+{
+    m_syncing = true;
+    // The folders from the drive down to the current one, then its subfolders.
+    QStringList trail;
+    QDir dir(m_folders->path());
+    if (!m_folders->path().isEmpty()) {
+        trail.prepend(dir.absolutePath());
+        while (dir.cdUp())
+            trail.prepend(dir.absolutePath());
+    }
+    FolderListView::show(Dir1, trail, m_folders->path(), m_folders->subfolders());
+    m_syncing = false;
 }
 
 bool Gra::eventFilter(QObject *watched, QEvent *event)
@@ -571,7 +706,11 @@ void Gra::showQuestionPage()
 void Gra::OpenFile_Click()
 {
     showQuestionPage();
-    m_exercise.LoadSentenceFile(m_fileList->selectedName());
+    const Entry entry = m_entries.value(File1->currentRow());
+    if (entry.name.isEmpty())
+        m_exercise.LoadSentenceFile(QString());
+    else
+        m_exercise.LoadSentenceFile(entry.folder, entry.name);
     OpenFilePic->hide();
     m_exercise.Scramble();
     dealTiles();
@@ -581,8 +720,10 @@ void Gra::OpenFile_Click()
 
 void Gra::Command1_Click()
 {
-    // Files added since the panel was last shown appear too.
+    // Files and folders added since the panel was last shown appear too.
     m_fileList->refresh();
+    m_folders->refresh();
+    showFolders();
     OpenFilePic->show();
     OpenFilePic->raise();
 }

@@ -8,7 +8,10 @@
 #include <QPointer>
 #include <QWidget>
 
+class DriveList;
 class FileList;
+class FolderList;
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -30,6 +33,17 @@ public:
     ~Gra() override;
 
     const SentenceExercise &exercise() const { return m_exercise; }
+
+    // A sentence file the panel offers: its folder and its name.
+    struct Entry
+    {
+        QString folder, name;
+    };
+    // What the file list shows: the sentence files of the program's folder,
+    // of its samples and of the user's own folder, or those of the folder
+    // the learner browsed to.
+    const QList<Entry> &entries() const { return m_entries; }
+    FolderList &folderList() { return *m_folders; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -57,6 +71,14 @@ private:
     void dealTiles();
     void refresh();
     void showFileNames();
+    // Lists the sentence files again: the usual places, or the folder
+    // browsed to.
+    void listFiles();
+    void Drive1_Change();
+    void Dir1_Change();
+    void Home_Click();
+    void showDrives();
+    void showFolders();
     QString questionText() const;
     // The English or the Arabic text, as the interface shows.
     QString text(const char *english, const char *arabic) const;
@@ -69,6 +91,12 @@ private:
     const InterfaceLanguage *m_language;
     SentenceExercise m_exercise;
     FileList *m_fileList;
+    DriveList *m_drives;
+    FolderList *m_folders;
+    QList<Entry> m_entries;
+    // The file list shows the folder of the folder list, not the usual places.
+    bool m_browsing = false;
+    bool m_syncing = false;
     QPoint m_dragOrigin; // twips
 
     QWidget *title;
@@ -78,6 +106,9 @@ private:
     QWidget *OpenFilePic;
     QLabel *Image4;
     QListWidget *File1;
+    QComboBox *Drive1;
+    QListWidget *Dir1;
+    QPushButton *Home;
     QPushButton *OpenFile;
     QWidget *QuesPic;
     QLabel *Label2;

@@ -257,8 +257,14 @@ void Spelling::Form_Load()
     m_drives->setDrive(drive);
     m_folders->setPath(here);
     m_files->setPattern(QStringLiteral("*.zelm"));
-    if (m_services.programFolder)
-        m_files->setPath(m_services.programFolder->path());
+    if (m_services.programFolder) {
+        // A fresh install holds no list of its own in the program's folder:
+        // the sample list that comes with it is offered instead.
+        const QString program = m_services.programFolder->path();
+        const QString samples = QDir(program).filePath(QStringLiteral("data/samples"));
+        const bool none = m_services.files->files(program, QStringLiteral("*.zelm")).isEmpty();
+        m_files->setPath(none && !m_services.files->files(samples, QStringLiteral("*.zelm")).isEmpty() ? samples : program);
+    }
 
     showDrives();
     showFolders();

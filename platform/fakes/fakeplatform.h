@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/sound.h"
+#include "platform/userfolder.h"
 
 #include <QList>
 #include <QQueue>
@@ -90,6 +91,14 @@ public:
     double fallback = 0.0;
 };
 
+// Empty: the user has no sentence folder.
+class FakeUserFolder : public UserFolder
+{
+public:
+    QString sentencesPath() const override { return folder; }
+    QString folder;
+};
+
 // One of each fake, bundled.
 class FakePlatform
 {
@@ -105,4 +114,5 @@ public:
     FakeKeyboardLayouts keyboard;
     FakeProgramFolder programFolder;
     FakeRandom random;
+    FakeUserFolder userFolder;
 };

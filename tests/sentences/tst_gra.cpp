@@ -2,6 +2,7 @@
 #include "sentences/wordtile.h"
 
 #include "platform/fakes/fakeplatform.h"
+#include "platform/filelists.h"
 #include "platform/interfacelanguage.h"
 #include "platform/twips.h"
 
@@ -9,6 +10,7 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -49,6 +51,9 @@ private Q_SLOTS:
     void longAnswersReported_data();
     void longAnswersReported();
     void panelClosedBeforeAnyFile();
+    void usualPlaces_data();
+    void usualPlaces();
+    void browseToAnotherFolder();
     void panelAgainKeepsCounts();
     void closeHotSpot();
     void closingAnyWayEnablesMain();
@@ -694,6 +699,78 @@ void tst_Gra::panelClosedBeforeAnyFile()
     QVERIFY(child<QWidget>("OpenFilePic")->isVisible());
     open("later.txt");
     QCOMPARE(child<QLabel>("Label1")->text(), QString("Where is it ?"));
+}
+
+void tst_Gra::usualPlaces_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("home");
+    QTest::newRow("English") << true << "Sentence files";
+    QTest::newRow("Arabic") << false << QString::fromUtf8("ملفات الجمل");
+}
+
+// The panel lists the program's sentence files, the samples that come with
+// it and the user's own folder, which is made when it is missing.
+void tst_Gra::usualPlaces()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, home);
+    QVERIFY(QDir(m_dir->path()).mkpath("data/samples"));
+    write("data/samples/sample.txt", "Who is she ?\r\nShe is my sister .\r\n");
+    const QString mine = m_dir->filePath("Documents/Zelm sentences");
+    QVERIFY(QDir(m_dir->path()).mkpath("Documents"));
+    m_platform->userFolder.folder = mine;
+    FixedLanguage language(english);
+    m_gra = new Gra(m_main.data(), m_platform->services(), &language);
+    m_gra->show();
+    QVERIFY(m_platform->files.madeFolders.contains(mine));
+    QVERIFY(QDir(mine).exists());
+    QCOMPARE(child<QPushButton>("Home")->text(), home);
+    // The folder list starts in the user's folder.
+    QCOMPARE(m_gra->folderList().path(), mine);
+
+    write("Documents/Zelm sentences/mine.txt", "Where do you live ?\r\nI live in Irbid .\r\n");
+    click("Command1");
+    QStringList listed;
+    for (const Gra::Entry &entry : m_gra->entries())
+        listed << QDir(m_dir->path()).relativeFilePath(entry.folder) + ": " + entry.name;
+    QCOMPARE(listed, (QStringList{".: Another.TXT", ".: lesson.txt", "data/samples: sample.txt",
+                                  "Documents/Zelm sentences: mine.txt"}));
+    open("mine.txt");
+    QCOMPARE(child<QLabel>("Label1")->text(), QString("Where do you live ?"));
+    click("Command1");
+    open("sample.txt");
+    QCOMPARE(child<QLabel>("Label1")->text(), QString("Who is she ?"));
+    delete m_gra;
+}
+
+// Any other folder is reached with the drive and folder lists; the button
+// below them brings the usual places back.
+void tst_Gra::browseToAnotherFolder()
+{
+    QVERIFY(QDir(m_dir->path()).mkpath("usb/grade 5"));
+    write("usb/grade 5/unit1.txt", "What time is it ?\r\nIt is ten o'clock .\r\n");
+    write("usb/grade 5/list.zelm", "x*y\r\n");
+    m_gra = new Gra(m_main.data(), m_platform->services());
+    m_gra->show();
+    QVERIFY(m_gra->folderList().setPath(m_dir->filePath("usb")));
+    auto *folders = child<QListWidget>("Dir1");
+    const auto found = folders->findItems("grade 5", Qt::MatchEndsWith);
+    QCOMPARE(found.size(), 1);
+    const QPoint at = folders->visualItemRect(found.first()).center();
+    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, at);
+    auto *files = child<QListWidget>("File1");
+    QCOMPARE(files->count(), 1);
+    QCOMPARE(files->item(0)->text(), QString("unit1.txt"));
+    open("unit1.txt");
+    QCOMPARE(child<QLabel>("Label1")->text(), QString("What time is it ?"));
+
+    click("Command1");
+    QCOMPARE(files->count(), 1);
+    click("Home");
+    QCOMPARE(files->count(), 2);
+    QCOMPARE(files->item(1)->text(), QString("lesson.txt"));
 }
 
 void tst_Gra::panelAgainKeepsCounts()

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void clearSentenceKeepsTilesHidden();
     void countsSurviveNewQuestionsAndFiles();
     void longAnswersSkipped();
+    void samplesGivePairs();
     void otherFolder();
     void fileWithoutPairs();
 
@@ -476,6 +477,27 @@ void tst_SentenceExercise::longAnswersSkipped()
     ex.Scramble();
     QCOMPARE(ex.problem(), Problem::NoPairs);
     QVERIFY(ex.tiles().isEmpty());
+}
+
+// The sample files that come with the program give whole pairs.
+void tst_SentenceExercise::samplesGivePairs()
+{
+    const QString samples = QStringLiteral(ZELM_SOURCE_DIR "/data/samples");
+    const QStringList names = QDir(samples).entryList({"*.txt"}, QDir::Files);
+    QVERIFY(names.size() >= 3);
+    for (const QString &name : names) {
+        QFile f(QDir(samples).filePath(name));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        int lines = 0;
+        for (const QString &line : SentenceExercise::decodeLines(bytes))
+            lines += SentenceExercise::splitWords(line).isEmpty() ? 0 : 1;
+        SentenceExercise ex(m_folder, m_random);
+        QVERIFY(ex.LoadSentenceFile(samples, name));
+        QVERIFY2(ex.answerList().size() >= 4, qPrintable(name));
+        QCOMPARE(ex.answerList().size() * 2, lines);
+        QCOMPARE(ex.longAnswersSkipped(), 0);
+    }
 }
 
 void tst_SentenceExercise::otherFolder()

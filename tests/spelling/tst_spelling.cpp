@@ -126,6 +126,22 @@ private Q_SLOTS:
         QVERIFY(m_main.isEnabled());
     }
 
+    void freshInstallOffersTheSamples()
+    {
+        QTemporaryDir program;
+        QVERIFY(QDir(program.path()).mkpath(QStringLiteral("data/samples")));
+        QVERIFY(QFile::copy(QStringLiteral(ZELM_SOURCE_DIR "/data/samples/Animals.zelm"),
+                            program.filePath(QStringLiteral("data/samples/Animals.zelm"))));
+        m_platform.programFolder.folder = program.path();
+        QPointer<Spelling> w = openWindow();
+        QCOMPARE(w->fileList().path(), program.filePath(QStringLiteral("data/samples")));
+        doubleClickFile(w, QStringLiteral("Animals.zelm"));
+        QCOMPARE(w->list().loadedWords().size(), 10);
+        QCOMPARE(w->round().state(), SpellingRound::State::Running);
+        close(w);
+        m_platform.programFolder.folder = m_dir.path();
+    }
+
     void closing_data()
     {
         QTest::addColumn<bool>("byButton");
