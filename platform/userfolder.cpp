@@ -6,7 +6,8 @@
 QString DocumentsUserFolder::sentencesPath() const
 {
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty())
+    // A desktop without a Documents folder: the home folder holds it.
+    if (documents.isEmpty() || !QDir(documents).exists())
         documents = QDir::homePath();
     return QDir(documents).filePath(QStringLiteral("Zelm sentences"));
 }

@@ -864,8 +864,8 @@ void Gra::reportLoad()
     if (skipped > 0) {
         const QString count = QString::number(skipped);
         const QString most = QString::number(SentenceExercise::maxAnswerWords);
-        const QString left = text("%1 answers have more than %2 words, too many to show, and were left out.",
-                                  "تُرك %1 من الأجوبة لأن في كل منها أكثر من %2 كلمة، وهذا أكثر مما يُعرض.")
+        const QString left = text("Answers left out for having more than %2 words, too many to show: %1.",
+                                  "أجوبة تُركت لأن في كل منها أكثر من %2 كلمة، وهذا أكثر مما يُعرض: %1.")
                                  .arg(count, most);
         message = message.isEmpty() ? left : message + QLatin1Char('\n') + left;
     }

@@ -382,13 +382,13 @@ void Spelling::reportRead()
         break;
     }
     if (m_list.problem() == SpellingList::Problem::None && m_list.longWordsSkipped() > 0)
-        lines << text("%1 words longer than %2 letters were left out.", "تُركت %1 من الكلمات لأنها أطول من %2 حرفا.")
-                     .arg(m_list.longWordsSkipped())
-                     .arg(SpellingList::maxWordLength);
+        lines << text("Words left out for being longer than %1 letters: %2.", "كلمات تُركت لأنها أطول من %1 حرفا: %2.")
+                     .arg(SpellingList::maxWordLength)
+                     .arg(m_list.longWordsSkipped());
     if (m_list.cluesCut() > 0)
-        lines << text("%1 meanings longer than %2 letters were cut short.", "قُصّر %1 من المعاني لأنها أطول من %2 حرفا.")
-                     .arg(m_list.cluesCut())
-                     .arg(SpellingList::maxClueLength);
+        lines << text("Meanings cut short for being longer than %1 letters: %2.", "معانٍ قُصّرت لأنها أطول من %1 حرفا: %2.")
+                     .arg(SpellingList::maxClueLength)
+                     .arg(m_list.cluesCut());
     if (!lines.isEmpty())
         m_services.messages->show(lines.join(QLatin1Char('\n')), QString(), MessageBoxes::OkOnly);
 }

@@ -15,7 +15,7 @@ private Q_SLOTS:
         QVERIFY(QDir::isAbsolutePath(path));
         QCOMPARE(QDir(path).dirName(), QStringLiteral("Zelm sentences"));
         QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (documents.isEmpty())
+        if (documents.isEmpty() || !QDir(documents).exists())
             documents = QDir::homePath();
         QCOMPARE(QDir::cleanPath(path + QStringLiteral("/..")), QDir::cleanPath(documents));
     }

@@ -655,10 +655,10 @@ void tst_Gra::longAnswersReported_data()
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("message");
     QTest::newRow("English") << true
-                             << QString("1 answers have more than %1 words, too many to show, and were left out.")
+                             << QString("Answers left out for having more than %1 words, too many to show: 1.")
                                     .arg(SentenceExercise::maxAnswerWords);
     QTest::newRow("Arabic") << false
-                            << QString::fromUtf8("تُرك 1 من الأجوبة لأن في كل منها أكثر من %1 كلمة، وهذا أكثر مما يُعرض.")
+                            << QString::fromUtf8("أجوبة تُركت لأن في كل منها أكثر من %1 كلمة، وهذا أكثر مما يُعرض: 1.")
                                    .arg(SentenceExercise::maxAnswerWords);
 }
 

@@ -516,10 +516,10 @@ private Q_SLOTS:
         row("every word too long, Arabic", tooLong, false, u"كل كلمة في هذا الملف أطول من 18 حرفا."_qs, false);
         row("vanished", "gone", true, "This word list cannot be opened.", false);
         row("vanished, Arabic", "gone", false, u"لا يمكن فتح قائمة الكلمات هذه."_qs, false);
-        row("some words too long", someLong, true, "1 words longer than 18 letters were left out.", true);
-        row("some words too long, Arabic", someLong, false, u"تُركت 1 من الكلمات لأنها أطول من 18 حرفا."_qs, true);
-        row("ten megabytes of meaning", longMeaning, true, "1 meanings longer than 80 letters were cut short.", true);
-        row("ten megabytes of meaning, Arabic", longMeaning, false, u"قُصّر 1 من المعاني لأنها أطول من 80 حرفا."_qs, true);
+        row("some words too long", someLong, true, "Words left out for being longer than 18 letters: 1.", true);
+        row("some words too long, Arabic", someLong, false, u"كلمات تُركت لأنها أطول من 18 حرفا: 1."_qs, true);
+        row("ten megabytes of meaning", longMeaning, true, "Meanings cut short for being longer than 80 letters: 1.", true);
+        row("ten megabytes of meaning, Arabic", longMeaning, false, u"معانٍ قُصّرت لأنها أطول من 80 حرفا: 1."_qs, true);
     }
 
     // Each bad file says what is wrong in the interface language; the window
