@@ -202,6 +202,20 @@ struct TileRow
 TileRow layTiles(const QStringList &words, const QLabel *model, const QSize &tray)
 {
     const QFont base = model->font();
+    // Arabic words are drawn by the Arabic face, whose marks reach higher
+    // and lower than the Latin letters: rows make room for them.
+    bool arabic = false;
+    for (const QString &word : words)
+        arabic = arabic || word.isRightToLeft();
+    const auto lineHeight = [arabic](const QFont &font) {
+        int h = QFontMetrics(font).height();
+        if (arabic) {
+            QFont face = font;
+            face.setFamilies({QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Naskh Arabic")});
+            h = qMax(h, QFontMetrics(face).height());
+        }
+        return h;
+    };
     const int pad = qMax(model->width() - QFontMetrics(base).horizontalAdvance(model->text()), 12);
     const int firstLeft = Twips::twips(model->x()) + Twips::twips(model->width()) + tileGap;
     // Clear of the tray's frame.
@@ -244,14 +258,16 @@ TileRow layTiles(const QStringList &words, const QLabel *model, const QSize &tra
         QList<int> tops{model->y()};
         if (rows > 1)
             tops = rowTops(rows, &height);
+        else if (lineHeight(base) + 2 > height)
+            tops = rowTops(1, &height); // the whole tray's height
         QFont font = base;
         font.setPointSizeF(smallestTileFont);
         // Rows too low for even the smallest font.
-        if (QFontMetrics(font).height() + 2 > height)
+        if (lineHeight(font) + 2 > height)
             break;
         for (double size = base.pointSizeF(); size >= smallestTileFont - 0.01; size -= 0.5) {
             font.setPointSizeF(size);
-            if (rows > 1 && QFontMetrics(font).height() + 2 > height)
+            if (lineHeight(font) + 2 > height)
                 continue;
             const QList<QRect> places = place(font, tops, height);
             if (places.size() == words.size())
@@ -270,7 +286,7 @@ TileRow layTiles(const QStringList &words, const QLabel *model, const QSize &tra
     for (int more = 2;; ++more) {
         int h = 0;
         const QList<int> t = rowTops(more, &h);
-        if (fm.height() + 2 > h)
+        if (lineHeight(font) + 2 > h)
             break;
         rows = more;
         height = h;

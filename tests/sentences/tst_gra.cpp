@@ -34,6 +34,7 @@ private Q_SLOTS:
     void tilesInOneRow();
     void tilesFitTheTray_data();
     void tilesFitTheTray();
+    void arabicTilesTallEnough();
     void draggingRebuildsTheSentence_data();
     void draggingRebuildsTheSentence();
     void lineClosedAfterRightAnswer();
@@ -353,6 +354,25 @@ void tst_Gra::tilesFitTheTray()
         if (wholeWords && all.at(j)->y() == all.at(j - 1)->y())
             QVERIFY(qAbs(all.at(j)->x() - (all.at(j - 1)->geometry().right() + 1 + Twips::px(200))) <= 1);
     }
+}
+
+// Arabic marks above and below the letters stay inside the tiles.
+void tst_Gra::arabicTilesTallEnough()
+{
+    write("arabic.txt", QString::fromUtf8("Translate: I like books .\r\nأحب الكتب .\r\n").toUtf8());
+    open("arabic.txt");
+    auto *tray = child<QWidget>("Picture30");
+    for (WordTile *t : tiles()) {
+        QFont face = t->font();
+        face.setFamilies({QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Naskh Arabic")});
+        QVERIFY2(t->height() >= QFontMetrics(face).height() + 2, qPrintable(t->text()));
+        QVERIFY(tray->rect().contains(t->geometry()));
+    }
+    QStringList words;
+    for (WordTile *t : tiles())
+        words << t->text();
+    words.sort();
+    QCOMPARE(words, (QStringList{".", QString::fromUtf8("أحب"), QString::fromUtf8("الكتب")}));
 }
 
 void tst_Gra::draggingRebuildsTheSentence_data()
