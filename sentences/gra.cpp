@@ -846,7 +846,7 @@ QString Gra::problemText(SentenceExercise::Problem problem) const
     case SentenceExercise::Problem::None:
         break;
     case SentenceExercise::Problem::NoFile:
-        return text("Choose a sentence file, then press Open.", "اختر ملف جمل ثم اضغط «فتح».");
+        return text("Choose a sentence file, then press Open.", "اختر ملف جمل لتبدأ.");
     case SentenceExercise::Problem::Unreadable:
         return text("This sentence file cannot be read.", "لا يمكن قراءة ملف الجمل هذا.");
     case SentenceExercise::Problem::TooLarge:

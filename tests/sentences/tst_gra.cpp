@@ -611,7 +611,7 @@ void tst_Gra::openProblems_data()
     QTest::newRow("nothing selected") << "" << QByteArray() << true << "Choose a sentence file, then press Open."
                                       << false;
     QTest::newRow("nothing selected, Arabic") << "" << QByteArray() << false
-                                              << QString::fromUtf8("اختر ملف جمل ثم اضغط «فتح».") << false;
+                                              << QString::fromUtf8("اختر ملف جمل لتبدأ.") << false;
     QTest::newRow("file gone") << "gone.txt" << QByteArray() << true << "This sentence file cannot be read." << true;
     QTest::newRow("file gone, Arabic") << "gone.txt" << QByteArray() << false
                                        << QString::fromUtf8("لا يمكن قراءة ملف الجمل هذا.") << true;
@@ -712,7 +712,7 @@ void tst_Gra::panelClosedBeforeAnyFile()
     QVERIFY(!child<QWidget>("OpenFilePic")->isVisible());
     QVERIFY(child<QWidget>("QuesPic")->isVisible());
     QVERIFY(child<QPushButton>("Command1")->isVisible());
-    QCOMPARE(child<QLabel>("Label1")->text(), QString::fromUtf8("اختر ملف جمل ثم اضغط «فتح»."));
+    QCOMPARE(child<QLabel>("Label1")->text(), QString::fromUtf8("اختر ملف جمل لتبدأ."));
     QVERIFY(tiles().isEmpty());
     write("later.txt", "Where is it ?\r\nIt is here .\r\n");
     click("Command1");
