@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace {
 constexpr double smallestPointSize = 8.0;
@@ -76,6 +77,22 @@ QRectF FittedText::textArea() const
     return QRectF(rect()).adjusted(inset, inset, -inset, -inset);
 }
 
+QRectF FittedText::lineArea() const
+{
+    QRectF area = textArea();
+    if (m_lineHeight > 0 && m_lineHeight < height()) {
+        const qreal spare = height() - m_lineHeight;
+        area.adjust(0, spare / 2, 0, -spare / 2);
+    }
+    return area;
+}
+
+void FittedText::setSingleLineHeight(int pixels)
+{
+    m_lineHeight = pixels;
+    forgetFit();
+}
+
 QFont FittedText::fittedFont() const
 {
     fit();
@@ -102,7 +119,8 @@ void FittedText::fit() const
         return;
     ++m_fittings;
 
-    const QRectF area = textArea();
+    const QRectF area = lineArea();
+    const QRectF wrapArea = textArea();
     QFont font = m_font;
     const auto fitsOneLine = [&](double size) {
         font.setPointSizeF(size);
@@ -113,12 +131,25 @@ void FittedText::fit() const
         }
         return fm.horizontalAdvance(m_text) <= area.width() && fm.ascent() + fm.descent() <= area.height();
     };
+    // Laid out line by line: an Arabic face that stands in for the Latin
+    // one brings taller lines than the font's own metrics tell.
     const auto fitsTwoLines = [&](double size) {
         font.setPointSizeF(size);
-        const QFontMetricsF fm(font);
-        const QRectF needed = fm.boundingRect(area, wrapFlags(), m_text);
-        return needed.width() <= area.width() && needed.height() <= area.height()
-            && needed.height() < 2.5 * fm.lineSpacing();
+        QTextLayout layout(m_text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int lines = 0;
+        qreal height = 0, widest = 0;
+        for (QTextLine line = layout.createLine(); line.isValid() && lines <= 2; line = layout.createLine()) {
+            line.setLineWidth(wrapArea.width());
+            height += line.height();
+            widest = qMax(widest, line.naturalTextWidth());
+            ++lines;
+        }
+        layout.endLayout();
+        return lines == 2 && height <= wrapArea.height() && widest <= wrapArea.width();
     };
     const double wrapBelow = m_wrapBelow > smallestPointSize ? m_wrapBelow : smallestPointSize;
 
@@ -161,14 +192,14 @@ void FittedText::paintEvent(QPaintEvent *)
 
     const QFont font = fittedFont();
     const QFontMetricsF fm(font);
-    const QRectF area = textArea();
+    const QRectF area = lineArea();
     const Qt::LayoutDirection direction = Fonts::directionOf(m_text);
     p.setFont(font);
     p.setPen(m_colour);
     p.setLayoutDirection(direction);
     p.setClipRect(rect());
     if (isWrapped()) {
-        p.drawText(area, wrapFlags(), m_text);
+        p.drawText(textArea(), wrapFlags(), m_text);
         return;
     }
 

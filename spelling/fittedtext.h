@@ -28,6 +28,9 @@ public:
     // Rather than shrink below this size, the text takes two lines; 0 keeps
     // it on one line.
     void setWrapBelow(double pointSize);
+    // One line sits in a band across the middle of the box, this many pixels
+    // high; two lines take the whole box. 0: one line takes the whole box too.
+    void setSingleLineHeight(int pixels);
     // The font the text is drawn with at the box's present size, and whether
     // it takes two lines. Found once per text and size.
     QFont fittedFont() const;
@@ -44,6 +47,7 @@ protected:
 
 private:
     QRectF textArea() const;
+    QRectF lineArea() const;
     void fit() const;
     void forgetFit();
     static int wrapFlags();
@@ -55,6 +59,7 @@ private:
     QColor m_fill;
     bool m_border = false;
     double m_wrapBelow = 0;
+    int m_lineHeight = 0;
 
     mutable bool m_fitted = false;
     mutable QSize m_fitSize;

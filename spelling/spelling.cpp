@@ -107,7 +107,10 @@ Spelling::Spelling(QWidget *mainWindow, const Services &services, const Interfac
 
     Word1 = new FittedText(this);
     Word1->setObjectName(QStringLiteral("Word1"));
-    Word1->setGeometry(Twips::rect(2670, 840, 4680, 630));
+    // One line of clue in its band, 840 to 1470 twips from the top; two lines
+    // spread over the free room above it and down to just above the answer.
+    Word1->setGeometry(Twips::rect(2670, 600, 4680, 1110));
+    Word1->setSingleLineHeight(Twips::px(630));
     Word1->setNominalFont(clueFont());
     // A long meaning takes a second line before it gets hard to read.
     Word1->setWrapBelow(12);

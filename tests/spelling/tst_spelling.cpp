@@ -459,25 +459,33 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("clue");
         QTest::addColumn<bool>("wrapped");
-        QTest::newRow("short") << u"تفاحة"_qs << false;
-        QTest::newRow("Arabic, long") << u"ينتقل من مكان إلى مكان آخر ببطء شديد في الصباح الباكر"_qs << true;
-        QTest::newRow("English, long") << "to move slowly from one place to another early in the morning" << true;
-        QTest::newRow("as long as a clue may be") << QString("word ").repeated(SpellingList::maxClueLength / 5) << true;
+        QTest::addColumn<double>("minimum"); // point size
+        QTest::newRow("short") << u"تفاحة"_qs << false << 12.0;
+        QTest::newRow("Arabic, long") << u"ينتقل من مكان إلى مكان آخر ببطء شديد في الصباح الباكر"_qs << true << 12.0;
+        QTest::newRow("English, long") << "to move slowly from one place to another early in the morning" << true << 12.0;
+        QTest::newRow("as long as a clue may be") << QString("word ").repeated(SpellingList::maxClueLength / 5) << true
+                                                  << 10.0;
     }
 
     void longClueWrapsBeforeShrinking()
     {
         QFETCH(QString, clue);
         QFETCH(bool, wrapped);
+        QFETCH(double, minimum);
         QPointer<Spelling> w = openWindow();
         auto *box = member<FittedText>(w, QStringLiteral("Word1"));
         box->setText(clue);
         QCOMPARE(box->isWrapped(), wrapped);
         const QFont font = box->fittedFont();
+        // Clear of the answer's frame below.
+        QVERIFY(box->geometry().bottom() < member<QWidget>(w, QStringLiteral("Label5"))->geometry().top());
         if (wrapped) {
+            QVERIFY(font.pointSizeF() >= minimum);
             const QFontMetricsF fm(font);
             const QRectF needed = fm.boundingRect(QRectF(box->rect()).adjusted(1, 1, -1, -1),
                                                   Qt::AlignCenter | Qt::TextWordWrap, clue);
+            // Two lines indeed: one would fit the box's width.
+            QVERIFY(fm.horizontalAdvance(clue) > box->width());
             QVERIFY(needed.height() <= box->height());
             QVERIFY(needed.width() <= box->width());
         } else {
