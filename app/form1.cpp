@@ -227,10 +227,10 @@ void Form1::buildOptions()
 
     Command24 = panelButton(Options, QStringLiteral("قواعد"), 660, 2460, 2385, 495);
     Command24->setToolTip(open);
-    Command24->setEnabled(false);
+    Command24->setObjectName(QStringLiteral("Command24"));
     Command26 = panelButton(Options, QStringLiteral("spelling"), 660, 2940, 2385, 495);
     Command26->setToolTip(open);
-    Command26->setEnabled(false);
+    Command26->setObjectName(QStringLiteral("Command26"));
     Command12 = panelButton(Options, QStringLiteral("تغيير خلفية الأزرار"), 660, 3420, 2385, 495);
     Command12->setToolTip(open);
     connect(Command24, &QPushButton::clicked, this, &Form1::Command24_Click);
@@ -398,16 +398,25 @@ void Form1::bringToFront()
 
 void Form1::Command24_Click()
 {
+    if (!isEnabled())
+        return;
     // Places itself below the main window's top and disables it while open.
-    (new Gra(this, m_services))->show();
+    auto *gra = new Gra(this, m_services, &m_model);
+    m_model.setMainWindowEnabled(false);
+    connect(gra, &QObject::destroyed, &m_model, [model = &m_model] { model->setMainWindowEnabled(true); });
+    gra->show();
 }
 
 void Form1::Command26_Click()
 {
-    auto *spelling = new Spelling(this, m_services);
+    if (!isEnabled())
+        return;
+    auto *spelling = new Spelling(this, m_services, &m_model);
     connect(spelling, &Spelling::endProgramRequested, &m_model.shell(), &Shell::Command22_Click);
+    connect(spelling, &QObject::destroyed, &m_model, [model = &m_model] { model->setMainWindowEnabled(true); });
     spelling->move(spelling->x(), y() + Twips::px(450));
     spelling->open();
+    m_model.setMainWindowEnabled(false);
 }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)

@@ -41,7 +41,8 @@ public:
     // The menu's entries and game-bar labels, by index 0 to 11.
     void Label7_Click(int index);
     void Label7_MouseMove(int index);
-    // The two exercise windows; their buttons stay disabled.
+    // The options panel opens the two exercise windows, which hold the main
+    // window disabled while they are open.
     void Command24_Click();
     void Command26_Click();
 

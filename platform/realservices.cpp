@@ -16,6 +16,7 @@ Services RealServices::services()
     s.keyboard = &m_keyboard;
     s.programFolder = &m_programFolder;
     s.random = &m_random;
+    s.userFolder = &m_userFolder;
     return s;
 }
 

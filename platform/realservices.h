@@ -7,6 +7,7 @@
 #include "qtmessageboxes.h"
 #include "random.h"
 #include "services.h"
+#include "userfolder.h"
 #include "windowkeepontop.h"
 #include "xkeyboardlayouts.h"
 
@@ -29,4 +30,5 @@ private:
     XKeyboardLayouts m_keyboard;
     ExecutableFolder m_programFolder;
     SystemRandom m_random;
+    DocumentsUserFolder m_userFolder;
 };

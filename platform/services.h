@@ -8,6 +8,7 @@ class DesktopFolder;
 class KeyboardLayouts;
 class ProgramFolder;
 class RandomSource;
+class UserFolder;
 
 // The platform services a window or model is given through its constructor.
 // The pointed-to services outlive everything they are handed to.
@@ -21,4 +22,5 @@ struct Services
     KeyboardLayouts *keyboard = nullptr;
     ProgramFolder *programFolder = nullptr;
     RandomSource *random = nullptr;
+    UserFolder *userFolder = nullptr;
 };

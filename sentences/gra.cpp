@@ -3,12 +3,19 @@
 #include "sentences/wordtile.h"
 
 #include "platform/filelists.h"
+#include "platform/filesystem.h"
+#include "platform/folderlistview.h"
 #include "platform/fonts.h"
 #include "platform/keepontop.h"
+#include "platform/messageboxes.h"
 #include "platform/programfolder.h"
 #include "platform/twips.h"
+#include "platform/userfolder.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QSignalBlocker>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
@@ -171,7 +178,8 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry
     return button;
 }
 
-const char *const tileStyle = "QLabel { background: rgb(255,253,245); border: 1px solid rgb(60,60,60); color: black; }";
+const char *const tileStyle = "QLabel { background: rgb(255,253,245); border: 1px solid rgb(60,60,60); color: black; }"
+                              " QLabel:focus { background: rgb(255,240,190); border: 2px solid rgb(24,86,88); }";
 
 bool onlyLeftHeld(Qt::MouseButtons buttons) { return buttons == Qt::LeftButton; }
 
@@ -194,6 +202,20 @@ struct TileRow
 TileRow layTiles(const QStringList &words, const QLabel *model, const QSize &tray)
 {
     const QFont base = model->font();
+    // Arabic words are drawn by the Arabic face, whose marks reach higher
+    // and lower than the Latin letters: rows make room for them.
+    bool arabic = false;
+    for (const QString &word : words)
+        arabic = arabic || word.isRightToLeft();
+    const auto lineHeight = [arabic](const QFont &font) {
+        int h = QFontMetrics(font).height();
+        if (arabic) {
+            QFont face = font;
+            face.setFamilies({QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Naskh Arabic")});
+            h = qMax(h, QFontMetrics(face).height());
+        }
+        return h;
+    };
     const int pad = qMax(model->width() - QFontMetrics(base).horizontalAdvance(model->text()), 12);
     const int firstLeft = Twips::twips(model->x()) + Twips::twips(model->width()) + tileGap;
     // Clear of the tray's frame.
@@ -236,14 +258,16 @@ TileRow layTiles(const QStringList &words, const QLabel *model, const QSize &tra
         QList<int> tops{model->y()};
         if (rows > 1)
             tops = rowTops(rows, &height);
+        else if (lineHeight(base) + 2 > height)
+            tops = rowTops(1, &height); // the whole tray's height
         QFont font = base;
         font.setPointSizeF(smallestTileFont);
         // Rows too low for even the smallest font.
-        if (QFontMetrics(font).height() + 2 > height)
+        if (lineHeight(font) + 2 > height)
             break;
         for (double size = base.pointSizeF(); size >= smallestTileFont - 0.01; size -= 0.5) {
             font.setPointSizeF(size);
-            if (rows > 1 && QFontMetrics(font).height() + 2 > height)
+            if (lineHeight(font) + 2 > height)
                 continue;
             const QList<QRect> places = place(font, tops, height);
             if (places.size() == words.size())
@@ -262,7 +286,7 @@ TileRow layTiles(const QStringList &words, const QLabel *model, const QSize &tra
     for (int more = 2;; ++more) {
         int h = 0;
         const QList<int> t = rowTops(more, &h);
-        if (fm.height() + 2 > h)
+        if (lineHeight(font) + 2 > h)
             break;
         rows = more;
         height = h;
@@ -292,12 +316,15 @@ QPoint wholeTwips(const QPointF &pos)
 
 }
 
-Gra::Gra(QWidget *mainWindow, const Services &services)
+Gra::Gra(QWidget *mainWindow, const Services &services, const InterfaceLanguage *language)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_mainWindow(mainWindow)
     , m_services(services)
+    , m_language(language)
     , m_exercise(*services.programFolder, *services.random)
     , m_fileList(new FileList(*services.files, this))
+    , m_drives(new DriveList(*services.files, this))
+    , m_folders(new FolderList(*services.files, this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Gra"));
@@ -378,23 +405,42 @@ Gra::Gra(QWidget *mainWindow, const Services &services)
     Image3 = makeLabel(title, "Image3", Twips::rect(12300, 15, 270, 345));
     Image3->setPixmap(closeBoxPixmap(Image3->size(), true, devicePixelRatioF()));
 
+    // Wide enough for the drive and folder lists beside the file list.
     OpenFilePic = new FilePanel(this);
     OpenFilePic->setObjectName(QStringLiteral("OpenFilePic"));
-    OpenFilePic->setGeometry(Twips::rect(1515, 1005, 3600, 4500));
+    OpenFilePic->setGeometry(Twips::rect(1515, 1005, 7350, 4500));
     OpenFilePic->installEventFilter(this);
     Image4 = makeLabel(OpenFilePic, "Image4", Twips::rect(15, 15, 420, 420));
     Image4->setToolTip(QStringLiteral("Close"));
     Image4->installEventFilter(this);
+    Drive1 = new QComboBox(OpenFilePic);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1->setGeometry(Twips::rect(45, 480, 3300, 360));
+    Drive1->setFont(Fonts::sans(9));
+    connect(Drive1, &QComboBox::activated, this, [this](int index) {
+        if (!m_syncing && !m_drives->setDrive(Drive1->itemText(index)))
+            showDrives(); // not ready: the list stays where it was
+    });
+    connect(m_drives, &DriveList::changed, this, &Gra::Drive1_Change);
+    Dir1 = FolderListView::make(OpenFilePic, Twips::rect(45, 885, 3300, 2970), [this](const QString &path) {
+        if (!m_syncing)
+            m_folders->setPath(path);
+    });
+    connect(m_folders, &FolderList::changed, this, &Gra::Dir1_Change);
     File1 = new QListWidget(OpenFilePic);
     File1->setObjectName(QStringLiteral("File1"));
-    File1->setGeometry(Twips::rect(45, 480, 3495, 3390));
+    File1->setGeometry(Twips::rect(3450, 480, 3855, 3375));
     File1->setFont(Fonts::sans(10));
+    Home = new QPushButton(OpenFilePic);
+    Home->setObjectName(QStringLiteral("Home"));
+    Home->setGeometry(Twips::rect(45, 3900, 3300, 495));
+    Home->setFont(Fonts::sans(10));
+    connect(Home, &QPushButton::clicked, this, &Gra::Home_Click);
     OpenFile = new QPushButton(QStringLiteral("Open"), OpenFilePic);
     OpenFile->setObjectName(QStringLiteral("OpenFile"));
-    OpenFile->setGeometry(Twips::rect(105, 3900, 3315, 495));
+    OpenFile->setGeometry(Twips::rect(3450, 3900, 3855, 495));
     OpenFile->setFont(Fonts::sans(10));
     connect(OpenFile, &QPushButton::clicked, this, &Gra::OpenFile_Click);
-    connect(File1, &QListWidget::currentRowChanged, m_fileList, &FileList::setSelectedIndex);
     // A double click opens, whatever the desktop's single-click setting;
     // Enter on the chosen file does too.
     connect(File1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
@@ -402,7 +448,7 @@ Gra::Gra(QWidget *mainWindow, const Services &services)
         OpenFile_Click();
     });
     File1->installEventFilter(this);
-    connect(m_fileList, &FileList::changed, this, &Gra::showFileNames);
+    connect(m_fileList, &FileList::changed, this, &Gra::listFiles);
     // Without a parent it would outlive the main window.
     if (mainWindow)
         connect(mainWindow, &QObject::destroyed, this, &QWidget::close);
@@ -433,17 +479,126 @@ void Gra::Form_Load()
     QuesPic->hide();
     Label4->setText(QStringLiteral("0"));
     Label5->setText(QStringLiteral("0"));
-    m_fileList->setPattern(QStringLiteral("*.txt"));
-    m_fileList->setPath(m_services.programFolder->path());
+    Home->setText(text("Sentence files", "ملفات الجمل"));
+    Home->setToolTip(text("The program's sentence files and your own", "ملفات الجمل في البرنامج وملفاتك"));
+
+    // The drive and folder lists start at the user's own sentence folder,
+    // made when it is not there yet, so that it is easy to find and fill.
+    const QString mine = m_services.userFolder ? m_services.userFolder->sentencesPath() : QString();
+    if (!mine.isEmpty() && !m_services.files->isFolder(mine))
+        m_services.files->makeFolder(mine);
+    const QString start = !mine.isEmpty() && m_services.files->isFolder(mine) ? mine : m_services.programFolder->path();
+    {
+        const QSignalBlocker quietDrives(m_drives);
+        const QSignalBlocker quietFolders(m_folders);
+        const QSignalBlocker quietFiles(m_fileList);
+        QString drive;
+        for (const QString &d : m_drives->drives()) {
+            if (start.startsWith(d, Qt::CaseInsensitive) && d.size() > drive.size())
+                drive = d;
+        }
+        m_drives->setDrive(drive);
+        m_folders->setPath(start);
+        m_fileList->setPattern(QStringLiteral("*.txt"));
+        m_fileList->setPath(start);
+    }
+    showDrives();
+    showFolders();
+    m_browsing = false;
+    listFiles();
+    File1->setFocus(Qt::OtherFocusReason);
+}
+
+void Gra::listFiles()
+{
+    const QString selectedFolder = m_entries.value(File1->currentRow()).folder;
+    const QString selectedName = m_entries.value(File1->currentRow()).name;
+    m_entries.clear();
+    if (m_browsing) {
+        for (const QString &name : m_fileList->names())
+            m_entries.append({m_fileList->path(), name});
+    } else {
+        // The program's folder, the samples that come with it, the user's own.
+        QStringList folders{m_services.programFolder->path(),
+                            QDir(m_services.programFolder->path()).filePath(QStringLiteral("data/samples"))};
+        if (m_services.userFolder && !m_services.userFolder->sentencesPath().isEmpty())
+            folders << m_services.userFolder->sentencesPath();
+        for (const QString &folder : std::as_const(folders)) {
+            if (!m_services.files->isFolder(folder))
+                continue;
+            for (const QString &name : m_services.files->files(folder, QStringLiteral("*.txt")))
+                m_entries.append({folder, name});
+        }
+    }
     showFileNames();
+    for (int i = 0; i < m_entries.size(); ++i) {
+        if (m_entries.at(i).folder == selectedFolder && m_entries.at(i).name == selectedName) {
+            const QSignalBlocker block(File1);
+            File1->setCurrentRow(i);
+        }
+    }
 }
 
 void Gra::showFileNames()
 {
     const QSignalBlocker block(File1);
     File1->clear();
-    File1->addItems(m_fileList->names());
-    File1->setCurrentRow(m_fileList->selectedIndex());
+    for (const Entry &entry : std::as_const(m_entries)) {
+        auto *item = new QListWidgetItem(entry.name, File1);
+        item->setToolTip(QDir::toNativeSeparators(FileNames::join(entry.folder, entry.name)));
+    }
+    File1->setCurrentRow(-1);
+}
+
+void Gra::Drive1_Change()
+{
+    showDrives();
+    m_folders->setPath(m_drives->drive());
+}
+
+void Gra::Dir1_Change()
+{
+    showFolders();
+    // A folder chosen in the list: its files, until the usual places are asked for.
+    m_browsing = true;
+    m_fileList->setPath(m_folders->path());
+    listFiles();
+}
+
+void Gra::Home_Click()
+{
+    m_browsing = false;
+    listFiles();
+}
+
+void Gra::showDrives()
+{
+    m_syncing = true;
+    const QStringList drives = m_drives->drives();
+    QStringList shown;
+    for (int i = 0; i < Drive1->count(); ++i)
+        shown << Drive1->itemText(i);
+    if (shown != drives) {
+        Drive1->clear();
+        Drive1->addItems(drives);
+    }
+    Drive1->setCurrentIndex(int(drives.indexOf(m_drives->drive())));
+    m_syncing = false;
+}
+
+void Gra::showFolders()
+{
+    m_syncing = true;
+    // The folders from the drive down to the current one, then its subfolders.
+    QStringList trail;
+    QDir dir(m_folders->path());
+    if (!m_folders->path().isEmpty()) {
+        trail.prepend(dir.absolutePath());
+        while (dir.cdUp())
+            trail.prepend(dir.absolutePath());
+    }
+    FolderListView::show(Dir1, trail, m_folders->path(), m_folders->subfolders());
+    m_syncing = false;
 }
 
 bool Gra::eventFilter(QObject *watched, QEvent *event)
@@ -550,23 +705,41 @@ void Gra::OpenFilePic_MouseMove(const QPointF &pos, Qt::MouseButtons buttons)
 void Gra::Image4_Click()
 {
     OpenFilePic->hide();
+    // Closed before any file was opened: the question page, with its button
+    // that brings the panel back, is shown rather than an empty page.
+    if (QuesPic->isHidden()) {
+        showQuestionPage();
+        refresh();
+    }
+}
+
+void Gra::showQuestionPage()
+{
+    QuesPic->setGeometry(Twips::rect(0, 400, Twips::twips(width()), 8480));
+    QuesPic->show();
 }
 
 void Gra::OpenFile_Click()
 {
-    QuesPic->setGeometry(Twips::rect(0, 400, Twips::twips(width()), 8480));
-    QuesPic->show();
-    m_exercise.LoadSentenceFile(m_fileList->selectedName());
+    showQuestionPage();
+    const Entry entry = m_entries.value(File1->currentRow());
+    if (entry.name.isEmpty())
+        m_exercise.LoadSentenceFile(QString());
+    else
+        m_exercise.LoadSentenceFile(entry.folder, entry.name);
     OpenFilePic->hide();
     m_exercise.Scramble();
     dealTiles();
     refresh();
+    reportLoad();
 }
 
 void Gra::Command1_Click()
 {
-    // Files added since the panel was last shown appear too.
+    // Files and folders added since the panel was last shown appear too.
     m_fileList->refresh();
+    m_folders->refresh();
+    showFolders();
     OpenFilePic->show();
     OpenFilePic->raise();
 }
@@ -596,6 +769,38 @@ void Gra::Sentence_DragDrop(int tile)
     refresh();
 }
 
+void Gra::WordTile_Tapped(int tile)
+{
+    // Placed at the end of the line, as a drop there would place it; only
+    // while the line takes drops.
+    if (!Sentence->isOpen())
+        return;
+    const bool hadFocus = tile < m_tiles.size() && m_tiles.at(tile)->hasFocus();
+    Sentence_DragDrop(tile);
+    // From the keyboard, the next word still to place takes the focus.
+    if (hadFocus) {
+        for (int step = 1; step <= m_tiles.size(); ++step) {
+            WordTile *next = m_tiles.at((tile + step) % m_tiles.size());
+            if (next->isVisible()) {
+                next->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+        Command31->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void Gra::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the focused button, as Space does.
+    auto *button = qobject_cast<QPushButton *>(focusWidget());
+    if (button && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void Gra::dealTiles()
 {
     // A tile may be the source of the drag that is just ending.
@@ -617,6 +822,7 @@ void Gra::dealTiles()
         tile->setStyleSheet(Label49->styleSheet());
         tile->setLayoutDirection(Fonts::directionOf(words.at(j)));
         tile->setCursor(Qt::OpenHandCursor);
+        connect(tile, &WordTile::tapped, this, &Gra::WordTile_Tapped);
         tile->setGeometry(row.places.at(j));
         // Squeezed past its word only when nothing else fits.
         if (QFontMetrics(row.font).horizontalAdvance(words.at(j)) > row.places.at(j).width() - 2)
@@ -624,23 +830,63 @@ void Gra::dealTiles()
         tile->show();
         m_tiles << tile;
     }
+    // The keyboard starts at the first tile of the new question.
+    if (!m_tiles.isEmpty() && isActiveWindow())
+        m_tiles.first()->setFocus(Qt::TabFocusReason);
+}
+
+QString Gra::text(const char *english, const char *arabic) const
+{
+    return m_language && m_language->isEnglish() ? QString::fromUtf8(english) : QString::fromUtf8(arabic);
+}
+
+QString Gra::problemText(SentenceExercise::Problem problem) const
+{
+    switch (problem) {
+    case SentenceExercise::Problem::None:
+        break;
+    case SentenceExercise::Problem::NoFile:
+        return text("Choose a sentence file, then press Open.", "اختر ملف جمل لتبدأ.");
+    case SentenceExercise::Problem::Unreadable:
+        return text("This sentence file cannot be read.", "لا يمكن قراءة ملف الجمل هذا.");
+    case SentenceExercise::Problem::TooLarge:
+        return text("This file is too large to be a sentence file.", "هذا الملف أكبر من أن يكون ملف جمل.");
+    case SentenceExercise::Problem::NotText:
+        return text("This file is not a text file of sentences.", "هذا الملف ليس ملفا نصيا للجمل.");
+    case SentenceExercise::Problem::NoPairs:
+        return text("This file holds no questions with their answers.", "لا يحوي هذا الملف أسئلة مع أجوبتها.");
+    }
+    return QString();
 }
 
 QString Gra::questionText() const
 {
-    switch (m_exercise.problem()) {
-    case SentenceExercise::Problem::None:
+    if (m_exercise.problem() == SentenceExercise::Problem::None)
         return m_exercise.question();
-    case SentenceExercise::Problem::NoFile:
-        return QStringLiteral("Choose a sentence file, then press Open.");
-    case SentenceExercise::Problem::Unreadable:
-        return QStringLiteral("This sentence file cannot be read.");
-    case SentenceExercise::Problem::NoPairs:
-        return QStringLiteral("This file holds no questions.");
-    case SentenceExercise::Problem::NoQuestion:
-        return QStringLiteral("(This answer has no question in the file.)");
+    return problemText(m_exercise.problem());
+}
+
+void Gra::reportLoad()
+{
+    if (!m_services.messages)
+        return;
+    const SentenceExercise::Problem problem = m_exercise.answerList().isEmpty() && m_exercise.loadProblem() == SentenceExercise::Problem::None
+        ? SentenceExercise::Problem::NoPairs
+        : m_exercise.loadProblem();
+    QString message = problemText(problem);
+    if (problem == SentenceExercise::Problem::NoFile)
+        message.clear(); // the question line says so; no box for an empty choice
+    const int skipped = m_exercise.longAnswersSkipped();
+    if (skipped > 0) {
+        const QString count = QString::number(skipped);
+        const QString most = QString::number(SentenceExercise::maxAnswerWords);
+        const QString left = text("Answers left out for having more than %2 words, too many to show: %1.",
+                                  "أجوبة تُركت لأن في كل منها أكثر من %2 كلمة، وهذا أكثر مما يُعرض: %1.")
+                                 .arg(count, most);
+        message = message.isEmpty() ? left : message + QLatin1Char('\n') + left;
     }
-    return QString();
+    if (!message.isEmpty())
+        m_services.messages->show(message, QString(), MessageBoxes::OkOnly);
 }
 
 void Gra::refresh()

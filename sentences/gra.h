@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/interfacelanguage.h"
 #include "platform/services.h"
 #include "sentences/sentenceexercise.h"
 
@@ -7,7 +8,10 @@
 #include <QPointer>
 #include <QWidget>
 
+class DriveList;
 class FileList;
+class FolderList;
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -24,14 +28,27 @@ class Gra : public QWidget
 {
     Q_OBJECT
 public:
-    Gra(QWidget *mainWindow, const Services &services);
+    // The window's messages follow the language, Arabic when there is none.
+    Gra(QWidget *mainWindow, const Services &services, const InterfaceLanguage *language = nullptr);
     ~Gra() override;
 
     const SentenceExercise &exercise() const { return m_exercise; }
 
+    // A sentence file the panel offers: its folder and its name.
+    struct Entry
+    {
+        QString folder, name;
+    };
+    // What the file list shows: the sentence files of the program's folder,
+    // of its samples and of the user's own folder, or those of the folder
+    // the learner browsed to.
+    const QList<Entry> &entries() const { return m_entries; }
+    FolderList &folderList() { return *m_folders; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Form_Load();
@@ -48,16 +65,38 @@ private:
     void Command31_Click();
     void Command15_Click();
     void Sentence_DragDrop(int tile);
+    void WordTile_Tapped(int tile);
 
+    void showQuestionPage();
     void dealTiles();
     void refresh();
     void showFileNames();
+    // Lists the sentence files again: the usual places, or the folder
+    // browsed to.
+    void listFiles();
+    void Drive1_Change();
+    void Dir1_Change();
+    void Home_Click();
+    void showDrives();
+    void showFolders();
     QString questionText() const;
+    // The English or the Arabic text, as the interface shows.
+    QString text(const char *english, const char *arabic) const;
+    QString problemText(SentenceExercise::Problem problem) const;
+    // Tells, in a message box, what was wrong with the file just opened.
+    void reportLoad();
 
     QPointer<QWidget> m_mainWindow;
     Services m_services;
+    const InterfaceLanguage *m_language;
     SentenceExercise m_exercise;
     FileList *m_fileList;
+    DriveList *m_drives;
+    FolderList *m_folders;
+    QList<Entry> m_entries;
+    // The file list shows the folder of the folder list, not the usual places.
+    bool m_browsing = false;
+    bool m_syncing = false;
     QPoint m_dragOrigin; // twips
 
     QWidget *title;
@@ -67,6 +106,9 @@ private:
     QWidget *OpenFilePic;
     QLabel *Image4;
     QListWidget *File1;
+    QComboBox *Drive1;
+    QListWidget *Dir1;
+    QPushButton *Home;
     QPushButton *OpenFile;
     QWidget *QuesPic;
     QLabel *Label2;

@@ -9,12 +9,6 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
-namespace {
-const QString fullStop = QStringLiteral(".");
-const QString questionMark = QStringLiteral("?");
-const QString starWord = QStringLiteral("*");
-constexpr qint64 maxFileSize = 16 * 1024 * 1024;
-}
 
 SentenceExercise::SentenceExercise(ProgramFolder &programFolder, RandomSource &random)
     : m_programFolder(programFolder)
@@ -57,36 +51,71 @@ QStringList SentenceExercise::decodeLines(const QByteArray &bytes)
 
 bool SentenceExercise::LoadSentenceFile(const QString &name)
 {
+    return LoadSentenceFile(m_programFolder.path(), name);
+}
+
+bool SentenceExercise::LoadSentenceFile(const QString &folder, const QString &name)
+{
     m_questionList.clear();
     m_answerList.clear();
+    m_longSkipped = 0;
     if (name.isEmpty()) {
         m_loadProblem = Problem::NoFile;
         return false;
     }
 
-    QFile file(FileNames::join(m_programFolder.path(), name));
-    // Only a plain file of a sensible size: a pipe would never end, and a huge
-    // file is no sentence list.
+    QFile file(FileNames::join(folder, name));
+    // Only a plain file: a pipe would never end.
     const QFileInfo info(file);
-    if (!info.isFile() || info.size() > maxFileSize || !file.open(QIODevice::ReadOnly)) {
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
         m_loadProblem = Problem::Unreadable;
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    if (info.size() > maxFileSize) {
+        m_loadProblem = Problem::TooLarge;
+        return false;
+    }
+    const QByteArray bytes = file.read(maxFileSize + 1);
     const bool failed = file.error() != QFileDevice::NoError;
     file.close();
     if (failed) {
         m_loadProblem = Problem::Unreadable;
         return false;
     }
+    if (bytes.size() > maxFileSize) {
+        m_loadProblem = Problem::TooLarge;
+        return false;
+    }
+    // No text file holds a zero byte; a picture or a program does.
+    if (bytes.contains('\0')) {
+        m_loadProblem = Problem::NotText;
+        return false;
+    }
 
-    const QStringList lines = decodeLines(bytes);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        // A line without a space is dropped but still counts, so line i + 1
-        // decides between questions (odd) and answers (even).
-        if (!lines.at(i).contains(QLatin1Char(' ')))
+    // Blank lines are no lines at all; every other line is a question or the
+    // answer of the question before it. An answer of fewer than two words has
+    // nothing to put in order, and one of very many cannot be shown: such a
+    // pair is left out, and the next line is a question again.
+    QString question;
+    bool haveQuestion = false;
+    for (const QString &line : decodeLines(bytes)) {
+        const QStringList words = splitWords(line);
+        if (words.isEmpty())
             continue;
-        (i % 2 == 0 ? m_questionList : m_answerList) << lines.at(i);
+        if (!haveQuestion) {
+            question = words.join(QLatin1Char(' '));
+            haveQuestion = true;
+            continue;
+        }
+        haveQuestion = false;
+        if (words.size() < 2)
+            continue;
+        if (words.size() > maxAnswerWords) {
+            ++m_longSkipped;
+            continue;
+        }
+        m_questionList << question;
+        m_answerList << words.join(QLatin1Char(' '));
     }
     m_loadProblem = Problem::None;
     return true;
@@ -94,12 +123,24 @@ bool SentenceExercise::LoadSentenceFile(const QString &name)
 
 QStringList SentenceExercise::splitWords(const QString &answer)
 {
-    QStringList words = answer.split(QLatin1Char(' '));
-    // The piece after the last space is a word only when the line does not
-    // end with a space.
-    if (words.last().isEmpty())
-        words.removeLast();
+    QStringList words;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= answer.size(); ++i) {
+        const bool space = i == answer.size() || answer.at(i).isSpace();
+        if (space && start >= 0) {
+            words << answer.mid(start, i - start);
+            start = -1;
+        } else if (!space && start < 0) {
+            start = i;
+        }
+    }
     return words;
+}
+
+bool SentenceExercise::isEndMark(const QString &word)
+{
+    return word == QLatin1String(".") || word == QLatin1String("?") || word == QLatin1String("!")
+        || word == QStringView(u"\u061F");
 }
 
 QList<int> SentenceExercise::drawOrder(int n)
@@ -130,10 +171,11 @@ void SentenceExercise::Scramble()
     m_acceptingDrops = true;
     m_tiles.clear();
     m_words.clear();
+    m_dropped.clear();
+    m_markedWrong = false;
     m_order.clear();
     m_question.clear();
     m_targetSentence.clear();
-    m_completeSentence.clear();
 
     if (m_answerList.isEmpty()) {
         m_problem = m_loadProblem != Problem::None ? m_loadProblem : Problem::NoPairs;
@@ -143,15 +185,10 @@ void SentenceExercise::Scramble()
 
     const int k = m_random.below(int(m_answerList.size()));
     m_targetSentence = m_answerList.at(k);
+    m_question = m_questionList.value(k);
     m_problem = Problem::None;
-    if (k < m_questionList.size())
-        m_question = m_questionList.at(k);
-    else
-        m_problem = Problem::NoQuestion;
 
     m_words = splitWords(m_targetSentence);
-    m_completeSentence = m_targetSentence.endsWith(QLatin1Char(' '))
-        ? m_targetSentence : m_targetSentence + QLatin1Char(' ');
     m_order = drawOrder(int(m_words.size()));
     for (int index : std::as_const(m_order))
         m_tiles.append({m_words.at(index), true});
@@ -162,17 +199,24 @@ SentenceExercise::DropResult SentenceExercise::DropWord(int tile)
     if (!m_acceptingDrops || tile < 0 || tile >= m_tiles.size())
         return DropResult::None;
     Tile &t = m_tiles[tile];
-    if (!t.shown || t.word == starWord)
+    if (!t.shown)
         return DropResult::None;
 
+    const qsizetype place = m_dropped.size();
+    m_dropped << t.word;
     m_sentenceLine += t.word + QLatin1Char(' ');
     t.shown = false;
-    if (m_sentenceLine == m_completeSentence) {
+    if (m_dropped == m_words) {
         m_acceptingDrops = false;
         ++m_rightCount;
         return DropResult::Right;
     }
-    if (t.word == fullStop || t.word == questionMark) {
+    // The right word in its place is never wrong, an end mark in the middle
+    // of a dialogue included. A misplaced end mark finishes the sentence, and
+    // so does a full line that is not the answer.
+    const bool inPlace = place < m_words.size() && m_words.at(place) == t.word;
+    if (!m_markedWrong && ((!inPlace && isEndMark(t.word)) || m_dropped.size() == m_words.size())) {
+        m_markedWrong = true;
         ++m_wrongCount;
         return DropResult::Wrong;
     }
@@ -182,6 +226,8 @@ SentenceExercise::DropResult SentenceExercise::DropWord(int tile)
 void SentenceExercise::Restart()
 {
     m_sentenceLine.clear();
+    m_dropped.clear();
+    m_markedWrong = false;
     for (Tile &t : m_tiles)
         t.shown = true;
 }
@@ -189,4 +235,6 @@ void SentenceExercise::Restart()
 void SentenceExercise::ClearSentence()
 {
     m_sentenceLine.clear();
+    m_dropped.clear();
+    m_markedWrong = false;
 }

@@ -14,7 +14,13 @@ class SentenceExercise
 public:
     enum class DropResult { None, Right, Wrong };
     // Why no question is open, if none is.
-    enum class Problem { None, NoFile, Unreadable, NoPairs, NoQuestion };
+    enum class Problem { None, NoFile, Unreadable, TooLarge, NotText, NoPairs };
+
+    // More words than the tray shows readably: such an answer is skipped.
+    static constexpr int maxAnswerWords = 24;
+    // A classroom's sentence file is a few kilobytes; a larger one is refused
+    // before anything of it is dealt.
+    static constexpr qint64 maxFileSize = 256 * 1024;
 
     struct Tile
     {
@@ -24,10 +30,11 @@ public:
 
     SentenceExercise(ProgramFolder &programFolder, RandomSource &random);
 
-    // Reads a sentence file of the program's folder into the question and
-    // answer lists. False, with both lists empty, when there is no name or the
-    // file cannot be read.
+    // Reads a sentence file of the program's folder, or of the given folder,
+    // into the question and answer lists. False, with both lists empty, when
+    // there is no name or the file cannot be read or is refused.
     bool LoadSentenceFile(const QString &name);
+    bool LoadSentenceFile(const QString &folder, const QString &name);
     // Starts a new question with a fresh random order.
     void Scramble();
     DropResult DropWord(int tile);
@@ -46,10 +53,16 @@ public:
     int rightCount() const { return m_rightCount; }
     int wrongCount() const { return m_wrongCount; }
     Problem problem() const { return m_problem; }
+    // The problem of the last load, None after a good one.
+    Problem loadProblem() const { return m_loadProblem; }
+    // Pairs of the last load left out for too many words in their answer.
+    int longAnswersSkipped() const { return m_longSkipped; }
 
-    // The words of an answer line: each ends at a space, the last one also at
-    // the end of the line; two spaces in a row give an empty word.
+    // The words of a line: runs of spaces count as one, and spaces at either
+    // end are no words.
     static QStringList splitWords(const QString &answer);
+    // ".", "?", "!" and the Arabic question mark finish a sentence.
+    static bool isEndMark(const QString &word);
     // Sentence file bytes as text: UTF-8 when marked so or when it is valid
     // multi-byte UTF-8, otherwise the Arabic code page.
     static QStringList decodeLines(const QByteArray &bytes);
@@ -63,12 +76,15 @@ private:
     QStringList m_questionList;
     QStringList m_answerList;
     Problem m_loadProblem = Problem::NoFile;
+    int m_longSkipped = 0;
 
     QString m_question;
     QString m_targetSentence;
-    // What the line reads once complete: the target with its last word ended.
-    QString m_completeSentence;
     QStringList m_words;
+    // The words dropped onto the line so far, in order.
+    QStringList m_dropped;
+    // Marked wrong once already: further drops count nothing.
+    bool m_markedWrong = false;
     QList<Tile> m_tiles;
     QList<int> m_order;
     QString m_sentenceLine;

@@ -1,6 +1,8 @@
 #include "wordtile.h"
 
+#include <QApplication>
 #include <QDrag>
+#include <QKeyEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -14,6 +16,8 @@ WordTile::WordTile(int tile, const QString &word, QWidget *parent)
     // Words are shown as written, markup-like ones included.
     setTextFormat(Qt::PlainText);
     setText(word);
+    // Tab walks the tiles, so the exercise can be done from the keyboard.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QString WordTile::mimeType()
@@ -44,10 +48,52 @@ void WordTile::mousePressEvent(QMouseEvent *event)
         return;
     }
     event->accept();
+    m_pressed = true;
+    m_pressAt = event->position().toPoint();
+}
+
+void WordTile::mouseMoveEvent(QMouseEvent *event)
+{
+    // A shaky tap on a whiteboard stays a tap; a real move drags.
+    if (!m_pressed || !(event->buttons() & Qt::LeftButton)
+        || (event->position().toPoint() - m_pressAt).manhattanLength() < QApplication::startDragDistance()) {
+        QLabel::mouseMoveEvent(event);
+        return;
+    }
+    event->accept();
+    m_pressed = false;
+    startDrag(m_pressAt);
+}
+
+void WordTile::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool tap = m_pressed && event->button() == Qt::LeftButton;
+    m_pressed = false;
+    if (!tap) {
+        QLabel::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    Q_EMIT tapped(m_tile);
+}
+
+void WordTile::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        event->accept();
+        Q_EMIT tapped(m_tile);
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void WordTile::startDrag(const QPoint &hotSpot)
+{
     QPointer<QDrag> drag = new QDrag(this);
     drag->setMimeData(mimeDataFor(m_tile));
     drag->setPixmap(grab());
-    drag->setHotSpot(event->position().toPoint());
+    drag->setHotSpot(hotSpot);
     drag->exec(Qt::MoveAction);
     if (drag)
         drag->deleteLater();

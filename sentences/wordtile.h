@@ -4,8 +4,10 @@
 
 class QMimeData;
 
-// A word of the dealt answer. Pressing it starts dragging it at once; what
-// travels is its tile number, which only the sentence line understands.
+// A word of the dealt answer. Dragged, what travels is its tile number,
+// which only the sentence line understands. A tap (a click that does not
+// move) or Enter on the focused tile asks for it to be placed at the end of
+// the line, as a drop there would.
 class WordTile : public QLabel
 {
     Q_OBJECT
@@ -18,11 +20,21 @@ public:
     // The tile number carried, or -1 when the data is not a word tile.
     static int tileOf(const QMimeData *data);
 
+Q_SIGNALS:
+    void tapped(int tile);
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void startDrag(const QPoint &hotSpot);
+
     int m_tile;
+    bool m_pressed = false;
+    QPoint m_pressAt;
 };
 
 // The line the learner builds; takes dropped word tiles while it is open.

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace {
 constexpr double smallestPointSize = 8.0;
@@ -20,19 +21,36 @@ void FittedText::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
-    update();
+    forgetFit();
 }
 
 void FittedText::setNominalFont(const QFont &font)
 {
     m_font = font;
-    update();
+    forgetFit();
 }
 
 void FittedText::setPlacement(Placement placement)
 {
     m_placement = placement;
+    forgetFit();
+}
+
+void FittedText::setWrapBelow(double pointSize)
+{
+    m_wrapBelow = pointSize;
+    forgetFit();
+}
+
+void FittedText::forgetFit()
+{
+    m_fitted = false;
     update();
+}
+
+int FittedText::wrapFlags()
+{
+    return Qt::AlignCenter | Qt::TextWordWrap;
 }
 
 void FittedText::setTextColour(const QColor &colour)
@@ -50,7 +68,7 @@ void FittedText::setFill(const QColor &colour)
 void FittedText::setBorder(bool border)
 {
     m_border = border;
-    update();
+    forgetFit();
 }
 
 QRectF FittedText::textArea() const
@@ -59,25 +77,105 @@ QRectF FittedText::textArea() const
     return QRectF(rect()).adjusted(inset, inset, -inset, -inset);
 }
 
+QRectF FittedText::lineArea() const
+{
+    QRectF area = textArea();
+    if (m_lineHeight > 0 && m_lineHeight < height()) {
+        const qreal spare = height() - m_lineHeight;
+        area.adjust(0, spare / 2, 0, -spare / 2);
+    }
+    return area;
+}
+
+void FittedText::setSingleLineHeight(int pixels)
+{
+    m_lineHeight = pixels;
+    forgetFit();
+}
+
 QFont FittedText::fittedFont() const
 {
-    QFont font = m_font;
+    fit();
+    return m_fitFont;
+}
+
+bool FittedText::isWrapped() const
+{
+    fit();
+    return m_fitWrapped;
+}
+
+// Measuring a long text at every size costs time; it is done again only when
+// the text, the font or the box changes, never for a mere repaint.
+void FittedText::fit() const
+{
+    if (m_fitted && m_fitSize == size())
+        return;
+    m_fitted = true;
+    m_fitSize = size();
+    m_fitWrapped = false;
+    m_fitFont = m_font;
     if (m_text.isEmpty())
-        return font;
-    const QRectF area = textArea();
-    for (double size = m_font.pointSizeF(); size > smallestPointSize; size -= 0.5) {
+        return;
+    ++m_fittings;
+
+    const QRectF area = lineArea();
+    const QRectF wrapArea = textArea();
+    QFont font = m_font;
+    const auto fitsOneLine = [&](double size) {
         font.setPointSizeF(size);
         const QFontMetricsF fm(font);
         if (m_placement == Placement::Centred) {
             const QRectF ink = fm.tightBoundingRect(m_text);
-            if (ink.width() <= area.width() && ink.height() <= area.height())
-                return font;
-        } else if (fm.horizontalAdvance(m_text) <= area.width() && fm.ascent() + fm.descent() <= area.height()) {
-            return font;
+            return ink.width() <= area.width() && ink.height() <= area.height();
+        }
+        return fm.horizontalAdvance(m_text) <= area.width() && fm.ascent() + fm.descent() <= area.height();
+    };
+    // Laid out line by line: an Arabic face that stands in for the Latin
+    // one brings taller lines than the font's own metrics tell.
+    const auto fitsTwoLines = [&](double size) {
+        font.setPointSizeF(size);
+        QTextLayout layout(m_text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int lines = 0;
+        qreal height = 0, widest = 0;
+        for (QTextLine line = layout.createLine(); line.isValid() && lines <= 2; line = layout.createLine()) {
+            line.setLineWidth(wrapArea.width());
+            height += line.height();
+            widest = qMax(widest, line.naturalTextWidth());
+            ++lines;
+        }
+        layout.endLayout();
+        return lines == 2 && height <= wrapArea.height() && widest <= wrapArea.width();
+    };
+    const double wrapBelow = m_wrapBelow > smallestPointSize ? m_wrapBelow : smallestPointSize;
+
+    for (double size = m_font.pointSizeF(); size >= wrapBelow; size -= 0.5) {
+        if (fitsOneLine(size)) {
+            m_fitFont = font;
+            return;
         }
     }
-    font.setPointSizeF(smallestPointSize);
-    return font;
+    if (m_wrapBelow > 0) {
+        for (double size = m_font.pointSizeF(); size >= smallestPointSize; size -= 0.5) {
+            if (fitsTwoLines(size)) {
+                m_fitFont = font;
+                m_fitWrapped = true;
+                return;
+            }
+        }
+    }
+    for (double size = wrapBelow - 0.5; size > smallestPointSize; size -= 0.5) {
+        if (fitsOneLine(size)) {
+            m_fitFont = font;
+            return;
+        }
+    }
+    m_fitFont.setPointSizeF(smallestPointSize);
+    m_fitWrapped = m_wrapBelow > 0;
 }
 
 void FittedText::paintEvent(QPaintEvent *)
@@ -94,12 +192,16 @@ void FittedText::paintEvent(QPaintEvent *)
 
     const QFont font = fittedFont();
     const QFontMetricsF fm(font);
-    const QRectF area = textArea();
+    const QRectF area = lineArea();
     const Qt::LayoutDirection direction = Fonts::directionOf(m_text);
     p.setFont(font);
     p.setPen(m_colour);
     p.setLayoutDirection(direction);
     p.setClipRect(rect());
+    if (isWrapped()) {
+        p.drawText(textArea(), wrapFlags(), m_text);
+        return;
+    }
 
     QPointF origin;
     if (m_placement == Placement::Centred) {

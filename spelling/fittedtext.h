@@ -25,8 +25,18 @@ public:
     // An invalid colour leaves the box transparent.
     void setFill(const QColor &colour);
     void setBorder(bool border);
-    // The font the text is drawn with at the box's present size.
+    // Rather than shrink below this size, the text takes two lines; 0 keeps
+    // it on one line.
+    void setWrapBelow(double pointSize);
+    // One line sits in a band across the middle of the box, this many pixels
+    // high; two lines take the whole box. 0: one line takes the whole box too.
+    void setSingleLineHeight(int pixels);
+    // The font the text is drawn with at the box's present size, and whether
+    // it takes two lines. Found once per text and size.
     QFont fittedFont() const;
+    bool isWrapped() const;
+    // How often a fitting was worked out; for the tests.
+    int fittings() const { return m_fittings; }
 
 Q_SIGNALS:
     void clicked();
@@ -37,6 +47,10 @@ protected:
 
 private:
     QRectF textArea() const;
+    QRectF lineArea() const;
+    void fit() const;
+    void forgetFit();
+    static int wrapFlags();
 
     QString m_text;
     QFont m_font;
@@ -44,4 +58,12 @@ private:
     QColor m_colour = Qt::black;
     QColor m_fill;
     bool m_border = false;
+    double m_wrapBelow = 0;
+    int m_lineHeight = 0;
+
+    mutable bool m_fitted = false;
+    mutable QSize m_fitSize;
+    mutable QFont m_fitFont;
+    mutable bool m_fitWrapped = false;
+    mutable int m_fittings = 0;
 };

@@ -7,6 +7,7 @@
 #include "platform/folderlistview.h"
 #include "platform/fonts.h"
 #include "platform/keepontop.h"
+#include "platform/messageboxes.h"
 #include "platform/programfolder.h"
 #include "platform/twips.h"
 
@@ -54,6 +55,16 @@ QFont letterFont(double pointSize)
     return f;
 }
 
+// The widest letters of both alphabets; the Arabic ones stand alone on a
+// tile, in their widest form.
+const QStringList &wideLetters()
+{
+    static const QStringList letters{QStringLiteral("W"), QStringLiteral("M"), QStringLiteral("m"),
+                                     QStringLiteral("\u0635"), QStringLiteral("\u0636"), QStringLiteral("\u0633"),
+                                     QStringLiteral("\u0634"), QStringLiteral("\u0644\u0627")};
+    return letters;
+}
+
 // The largest size, up to the nominal one, at which any letter fits a tile.
 QFont tileFont(const QSize &tile)
 {
@@ -61,7 +72,12 @@ QFont tileFont(const QSize &tile)
     for (double size = 26.25; size > 8; size -= 0.25) {
         f.setPointSizeF(size);
         const QFontMetricsF fm(f);
-        if (fm.horizontalAdvance(QStringLiteral("W")) <= tile.width() - 8 && fm.height() <= tile.height() - 6)
+        bool fits = fm.height() <= tile.height() - 6;
+        for (const QString &letter : wideLetters()) {
+            const qreal ink = fm.tightBoundingRect(letter).width();
+            fits = fits && qMax(ink, fm.horizontalAdvance(letter)) <= tile.width() - 10;
+        }
+        if (fits)
             break;
     }
     return f;
@@ -69,10 +85,11 @@ QFont tileFont(const QSize &tile)
 
 }
 
-Spelling::Spelling(QWidget *mainWindow, const Services &services)
+Spelling::Spelling(QWidget *mainWindow, const Services &services, const InterfaceLanguage *language)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_main(mainWindow)
     , m_services(services)
+    , m_language(language)
     , m_round(m_list, *services.random)
 {
     // No parent: a disabled main window would disable its child windows too.
@@ -90,8 +107,13 @@ Spelling::Spelling(QWidget *mainWindow, const Services &services)
 
     Word1 = new FittedText(this);
     Word1->setObjectName(QStringLiteral("Word1"));
-    Word1->setGeometry(Twips::rect(2670, 840, 4680, 630));
+    // One line of clue in its band, 840 to 1470 twips from the top; two lines
+    // spread over the free room above it and down to just above the answer.
+    Word1->setGeometry(Twips::rect(2670, 600, 4680, 1110));
+    Word1->setSingleLineHeight(Twips::px(630));
     Word1->setNominalFont(clueFont());
+    // A long meaning takes a second line before it gets hard to read.
+    Word1->setWrapBelow(12);
 
     const QColor windowBack = palette().color(QPalette::Base);
     const QColor windowText = palette().color(QPalette::Text);
@@ -238,8 +260,14 @@ void Spelling::Form_Load()
     m_drives->setDrive(drive);
     m_folders->setPath(here);
     m_files->setPattern(QStringLiteral("*.zelm"));
-    if (m_services.programFolder)
-        m_files->setPath(m_services.programFolder->path());
+    if (m_services.programFolder) {
+        // A fresh install holds no list of its own in the program's folder:
+        // the sample list that comes with it is offered instead.
+        const QString program = m_services.programFolder->path();
+        const QString samples = QDir(program).filePath(QStringLiteral("data/samples"));
+        const bool none = m_services.files->files(program, QStringLiteral("*.zelm")).isEmpty();
+        m_files->setPath(none && !m_services.files->files(samples, QStringLiteral("*.zelm")).isEmpty() ? samples : program);
+    }
 
     showDrives();
     showFolders();
@@ -258,7 +286,11 @@ void Spelling::open()
 
 void Spelling::Command1_Click()
 {
+    // Lists saved or copied since the panel was last shown appear too.
     m_files->setPattern(QStringLiteral("*.zelm"));
+    m_files->refresh();
+    m_folders->refresh();
+    showFolders();
     m_list.ShowListPanel();
 }
 
@@ -321,6 +353,47 @@ void Spelling::File1_DblClick()
         return;
     m_list.ReadSpellingFile(m_files->path(), name);
     m_list.UseLoadedList(m_round);
+    reportRead();
+}
+
+QString Spelling::text(const char *english, const char *arabic) const
+{
+    return m_language && m_language->isEnglish() ? QString::fromUtf8(english) : QString::fromUtf8(arabic);
+}
+
+void Spelling::reportRead()
+{
+    if (!m_services.messages)
+        return;
+    QStringList lines;
+    switch (m_list.problem()) {
+    case SpellingList::Problem::None:
+        break;
+    case SpellingList::Problem::Unreadable:
+        lines << text("This word list cannot be opened.", "لا يمكن فتح قائمة الكلمات هذه.");
+        break;
+    case SpellingList::Problem::NotText:
+        lines << text("This file is not a word list.", "هذا الملف ليس قائمة كلمات.");
+        break;
+    case SpellingList::Problem::NoPairs:
+        lines << text("This file holds no words to spell: each line needs a word, a star (*) and its meaning.",
+                      "لا يحوي هذا الملف كلمات للتهجئة: يحتاج كل سطر إلى كلمة ثم نجمة (*) ثم معناها.");
+        break;
+    case SpellingList::Problem::AllTooLong:
+        lines << text("Every word in this file is longer than %1 letters.", "كل كلمة في هذا الملف أطول من %1 حرفا.")
+                     .arg(SpellingList::maxWordLength);
+        break;
+    }
+    if (m_list.problem() == SpellingList::Problem::None && m_list.longWordsSkipped() > 0)
+        lines << text("Words left out for being longer than %1 letters: %2.", "كلمات تُركت لأنها أطول من %1 حرفا: %2.")
+                     .arg(SpellingList::maxWordLength)
+                     .arg(m_list.longWordsSkipped());
+    if (m_list.cluesCut() > 0)
+        lines << text("Meanings cut short for being longer than %1 letters: %2.", "معانٍ قُصّرت لأنها أطول من %1 حرفا: %2.")
+                     .arg(SpellingList::maxClueLength)
+                     .arg(m_list.cluesCut());
+    if (!lines.isEmpty())
+        m_services.messages->show(lines.join(QLatin1Char('\n')), QString(), MessageBoxes::OkOnly);
 }
 
 void Spelling::showDrives()

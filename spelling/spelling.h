@@ -3,6 +3,7 @@
 #include "spellinglist.h"
 #include "spellinground.h"
 
+#include "platform/interfacelanguage.h"
 #include "platform/services.h"
 
 #include <QPointer>
@@ -27,8 +28,9 @@ class Spelling : public QWidget
     Q_OBJECT
 public:
     // The main window gives the window its place and is disabled while the
-    // window is open; the services must outlive the window.
-    Spelling(QWidget *mainWindow, const Services &services);
+    // window is open; the services must outlive the window. The window's
+    // messages follow the language, Arabic when there is none.
+    Spelling(QWidget *mainWindow, const Services &services, const InterfaceLanguage *language = nullptr);
     ~Spelling() override;
 
     // Shows the window without waiting for it, then disables the main window.
@@ -69,9 +71,14 @@ private:
     void showFolders();
     void showFiles();
     void showDrives();
+    // The English or the Arabic text, as the interface shows.
+    QString text(const char *english, const char *arabic) const;
+    // Tells, in a message box, why a list gave no word or what was cut.
+    void reportRead();
 
     QPointer<QWidget> m_main;
     Services m_services;
+    const InterfaceLanguage *m_language;
     SpellingList m_list;
     SpellingRound m_round;
     DriveList *m_drives = nullptr;

@@ -32,6 +32,25 @@ bool isUtf8(const QByteArray &bytes)
     return !decoder.hasError();
 }
 
+// A meaning longer than a clue may hold keeps its beginning up to the last
+// space that fits, and an ellipsis shows that it goes on.
+QString cutClue(const QString &meaning, bool *cut)
+{
+    // Spaces around it are trimmed when the word is dealt; they do not count.
+    const QString trimmed = SpellingRound::trimSpaces(meaning);
+    *cut = trimmed.size() > SpellingList::maxClueLength;
+    if (!*cut)
+        return meaning;
+    QString kept = trimmed.left(SpellingList::maxClueLength - 1);
+    const qsizetype space = kept.lastIndexOf(QLatin1Char(' '));
+    if (space > SpellingList::maxClueLength / 2)
+        kept.truncate(space);
+    // Half of a surrogate pair would show as a box.
+    if (!kept.isEmpty() && kept.back().isHighSurrogate())
+        kept.chop(1);
+    return SpellingRound::trimSpaces(kept) + QChar(0x2026);
+}
+
 bool isDurationLine(const QString &line)
 {
     bool ok = false;
@@ -57,8 +76,24 @@ SpellingList::Pairs SpellingList::readPairs(const QByteArray &fileBytes)
         utf8 = isUtf8(bytes);
     }
 
+    // No word list holds a zero byte; a picture or a program does.
+    if (bytes.contains('\0')) {
+        Pairs none;
+        none.notText = true;
+        return none;
+    }
+
+    // A list saved with line feeds alone is read line by line too; where a
+    // CR ends the lines, a lone LF stays part of its line.
+    QList<QByteArray> raw;
+    if (!bytes.contains('\r') && bytes.contains('\n')) {
+        raw = bytes.split('\n');
+        if (bytes.endsWith('\n'))
+            raw.removeLast();
+    } else {
+        raw = TextLines::split(bytes);
+    }
     QStringList lines;
-    const QList<QByteArray> raw = TextLines::split(bytes);
     lines.reserve(raw.size());
     for (const QByteArray &line : raw)
         lines << (utf8 ? QString::fromUtf8(line) : Cp1256::decode(line));
@@ -84,10 +119,14 @@ SpellingList::Pairs SpellingList::readPairs(const QByteArray &fileBytes)
         const QString &word = fields.at(0);
         // No tile for a nineteenth letter: such a pair is left out whole, so
         // that words and meanings stay paired by index.
-        if (SpellingRound::letters(SpellingRound::trimSpaces(word)).size() > maxWordLength)
+        if (SpellingRound::letters(SpellingRound::trimSpaces(word)).size() > maxWordLength) {
+            ++pairs.longWords;
             continue;
+        }
+        bool cut = false;
         pairs.words << word;
-        pairs.meanings << fields.at(1);
+        pairs.meanings << cutClue(fields.at(1), &cut);
+        pairs.cutClues += cut ? 1 : 0;
     }
     return pairs;
 }
@@ -96,6 +135,9 @@ void SpellingList::ReadSpellingFile(const QString &folder, const QString &fileNa
 {
     m_words.clear();
     m_meanings.clear();
+    m_longWords = 0;
+    m_cutClues = 0;
+    m_problem = Problem::Unreadable;
 
     const QString path = FileNames::join(folder, fileName);
     QFile file(path);
@@ -105,6 +147,12 @@ void SpellingList::ReadSpellingFile(const QString &folder, const QString &fileNa
         file.close();
         m_words = pairs.words;
         m_meanings = pairs.meanings;
+        m_longWords = pairs.longWords;
+        m_cutClues = pairs.cutClues;
+        m_problem = !m_words.isEmpty() ? Problem::None
+            : pairs.notText            ? Problem::NotText
+            : pairs.longWords > 0      ? Problem::AllTooLong
+                                       : Problem::NoPairs;
     }
     Q_EMIT changed();
 }

@@ -14,6 +14,12 @@ class SpellingList : public QObject
 public:
     // One tile per letter: longer words are left out when a file is read.
     static constexpr int maxWordLength = 18;
+    // What two lines of the clue hold at a size a pupil reads from a seat;
+    // a longer meaning is cut at a word's end.
+    static constexpr int maxClueLength = 80;
+
+    // Why the last read gave no word.
+    enum class Problem { None, Unreadable, NotText, NoPairs, AllTooLong };
 
     explicit SpellingList(QObject *parent = nullptr);
 
@@ -21,6 +27,10 @@ public:
     QStringList loadedMeanings() const { return m_meanings; }
     QStringList practiceList() const { return m_practice; }
     bool isPanelShown() const { return m_panelShown; }
+    Problem problem() const { return m_problem; }
+    // Of the last read: words left out for their length, meanings cut short.
+    int longWordsSkipped() const { return m_longWords; }
+    int cluesCut() const { return m_cutClues; }
 
     // Replaces the loaded words and meanings by the pairs of the file.
     // Fails silently: a missing file loads nothing.
@@ -37,6 +47,9 @@ public:
     struct Pairs
     {
         QStringList words, meanings;
+        int longWords = 0;
+        int cutClues = 0;
+        bool notText = false;
     };
     static Pairs readPairs(const QByteArray &bytes);
 
@@ -48,4 +61,7 @@ private:
     QStringList m_meanings;
     QStringList m_practice;
     bool m_panelShown = true;
+    Problem m_problem = Problem::None;
+    int m_longWords = 0;
+    int m_cutClues = 0;
 };

@@ -52,5 +52,6 @@ Services FakePlatform::services()
     s.keyboard = &keyboard;
     s.programFolder = &programFolder;
     s.random = &random;
+    s.userFolder = &userFolder;
     return s;
 }

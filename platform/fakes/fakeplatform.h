@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/sound.h"
+#include "platform/userfolder.h"
 
 #include <QList>
 #include <QQueue>
@@ -92,6 +93,14 @@ public:
     double fallback = 0.0;
 };
 
+// Empty: the user has no sentence folder.
+class FakeUserFolder : public UserFolder
+{
+public:
+    QString sentencesPath() const override { return folder; }
+    QString folder;
+};
+
 // One of each fake, bundled.
 class FakePlatform
 {
@@ -107,4 +116,5 @@ public:
     FakeKeyboardLayouts keyboard;
     FakeProgramFolder programFolder;
     FakeRandom random;
+    FakeUserFolder userFolder;
 };

@@ -16,7 +16,7 @@ for f in "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
          "share/mime/packages/$id.xml" "share/icons/hicolor/scalable/apps/$id.svg"; do
   [ -f "$prefix/$f" ] || fail "$f was not installed"
 done
-want=$(cd "$source/data/runtime" && find . -type f | sort)
+want=$( (cd "$source/data/runtime" && find . -type f; cd "$source/data/samples" && find . -type f | sed 's|^\.|./samples|') | sort)
 have=$(cd "$prefix/share/$id/data" 2>/dev/null && find . -type f | sort)
 [ "$want" = "$have" ] || fail "share/$id/data does not hold every data file"
 

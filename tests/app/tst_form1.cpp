@@ -88,8 +88,8 @@ void tst_Form1::startUpState()
     QVERIFY(!form.isEnglish());
     QCOMPARE(form.FileN->text(), QStringLiteral("..."));
     QCOMPARE(form.Label7[0]->text(), QStringLiteral("فتح ملف"));
-    QVERIFY(!form.Command24->isEnabled());
-    QVERIFY(!form.Command26->isEnabled());
+    QVERIFY(form.Command24->isEnabled());
+    QVERIFY(form.Command26->isEnabled());
     QVERIFY(!form.Command24->isHidden());
     QVERIFY(form.Command22->isHidden());
     QCOMPARE(form.shell().coverPictureIndex(), 1.0f);
@@ -328,12 +328,14 @@ void tst_Form1::exerciseWindowsDisableTheMainWindow()
     Form1Model model(platform.services());
     Form1 form(model, platform.services());
     form.show();
-    // The buttons themselves stay disabled; a click does nothing.
+    form.Label7_Click(5);
     QTest::mouseClick(spelling ? form.Command26 : form.Command24, Qt::LeftButton);
-    QVERIFY(form.isEnabled());
-
-    spelling ? form.Command26_Click() : form.Command24_Click();
     QVERIFY(!form.isEnabled());
+    QVERIFY(!model.mainWindowEnabled());
+    // A second press reaches nothing while the window is disabled.
+    const int windows = int(QApplication::topLevelWidgets().size());
+    spelling ? form.Command26_Click() : form.Command24_Click();
+    QCOMPARE(int(QApplication::topLevelWidgets().size()), windows);
     QWidget *window = QApplication::topLevelWidgets().last();
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w != &form && w->isVisible() && w->isWindow() && w->parentWidget() == nullptr)
@@ -343,6 +345,7 @@ void tst_Form1::exerciseWindowsDisableTheMainWindow()
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(form.isEnabled());
+    QVERIFY(model.mainWindowEnabled());
 }
 
 // While the browser holds the window disabled, the events that still reach

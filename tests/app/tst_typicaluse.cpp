@@ -11,15 +11,20 @@
 #include "match/matchview.h"
 #include "platform/fakes/fakeplatform.h"
 #include "platform/textlines.h"
+#include "sentences/gra.h"
+#include "sentences/wordtile.h"
+#include "spelling/spelling.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -87,6 +92,8 @@ private Q_SLOTS:
     void learnerOpensAndWins();
     void queuedClicksFinishTheBoard();
     void teacherWritesAndSaves();
+    void exercisesFromTheOptionsPanel_data();
+    void exercisesFromTheOptionsPanel();
 };
 
 void tst_TypicalUse::learnerOpensAndWins()
@@ -282,6 +289,115 @@ void tst_TypicalUse::teacherWritesAndSaves()
     QTest::mouseClick(visibleAt(view, 0), Qt::LeftButton);
     QTest::mouseClick(visibleAt(view, second), Qt::LeftButton);
     QCOMPARE(view.correctLabel()->text(), QStringLiteral("1"));
+}
+
+void tst_TypicalUse::exercisesFromTheOptionsPanel_data()
+{
+    QTest::addColumn<bool>("spelling");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("spelling, Arabic interface") << true << false;
+    QTest::newRow("spelling, English interface") << true << true;
+    QTest::newRow("sentences, Arabic interface") << false << false;
+    QTest::newRow("sentences, English interface") << false << true;
+}
+
+// The options panel opens each exercise; one round is played to a right
+// answer, and closing the window gives the main window back.
+void tst_TypicalUse::exercisesFromTheOptionsPanel()
+{
+    QFETCH(bool, spelling);
+    QFETCH(bool, english);
+
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("fruit.zelm")),
+              QStringList{QStringLiteral("Fruit words"), QStringLiteral("English"), QStringLiteral("2014"),
+                          QStringLiteral("1"), QStringLiteral("grape * عنب")});
+    writeFile(dir.filePath(QStringLiteral("lesson.txt")),
+              QStringList{QStringLiteral("What is he?"), QStringLiteral("He is a teacher .")});
+    FakePlatform platform;
+    platform.programFolder.folder = dir.path();
+    platform.random.fallback = 0.37;
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (english)
+        QTest::mouseClick(form.lang, Qt::LeftButton);
+    QCOMPARE(form.isEnglish(), english);
+
+    form.Label7_Click(5);
+    QVERIFY(form.Options->isVisible());
+    QPushButton *button = spelling ? form.Command26 : form.Command24;
+    QVERIFY(button->isVisible() && button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!form.isEnabled());
+    QVERIFY(!model.mainWindowEnabled());
+
+    QWidget *window = nullptr;
+    if (spelling) {
+        Spelling *w = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<Spelling *>(top); found && found->isVisible())
+                w = found;
+        QVERIFY(w);
+        window = w;
+        QCOMPARE(w->y(), form.y() + 30);
+        clickItem(w->findChild<QListWidget *>(QStringLiteral("File1")), QStringLiteral("fruit.zelm"), true);
+        QCOMPARE(w->round().target(), QStringLiteral("grape"));
+        QCOMPARE(w->round().clue(), QStringLiteral("عنب"));
+        // Each letter of the word from a tile that carries it.
+        QList<bool> used(SpellingRound::tileCount + 1, false);
+        for (const QChar letter : QStringLiteral("grape")) {
+            int k = 1;
+            while (k <= SpellingRound::tileCount && (used.at(k) || w->round().tile(k).letter != QString(letter)))
+                ++k;
+            QVERIFY(k <= SpellingRound::tileCount);
+            used[k] = true;
+            QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("scrmbled%1").arg(k)), Qt::LeftButton);
+        }
+        QCOMPARE(w->round().state(), SpellingRound::State::Won);
+        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("Command12")), Qt::LeftButton);
+    } else {
+        Gra *w = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<Gra *>(top); found && found->isVisible())
+                w = found;
+        QVERIFY(w);
+        window = w;
+        QCOMPARE(w->y(), form.y() + 30);
+        clickItem(w->findChild<QListWidget *>(QStringLiteral("File1")), QStringLiteral("lesson.txt"), true);
+        QCOMPARE(w->exercise().question(), QStringLiteral("What is he?"));
+        auto *line = w->findChild<QLabel *>(QStringLiteral("Sentence"));
+        const QList<SentenceExercise::Tile> tiles = w->exercise().tiles();
+        QList<bool> used(tiles.size(), false);
+        for (const QString &word : w->exercise().words()) {
+            int j = 0;
+            while (j < tiles.size() && (used.at(j) || tiles.at(j).word != word))
+                ++j;
+            QVERIFY(j < tiles.size());
+            used[j] = true;
+            QScopedPointer<QMimeData> data(WordTile::mimeDataFor(j));
+            const QPoint at = line->rect().center();
+            QDragEnterEvent enter(at, Qt::MoveAction, data.data(), Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(line, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(at, Qt::MoveAction, data.data(), Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(line, &drop);
+            QVERIFY(drop.isAccepted());
+        }
+        QCOMPARE(line->text(), QStringLiteral("He is a teacher . "));
+        QCOMPARE(w->exercise().rightCount(), 1);
+        QCOMPARE(w->exercise().wrongCount(), 0);
+        QCOMPARE(line->text(), QStringLiteral("He is a teacher . "));
+        w->close();
+    }
+    QPointer<QWidget> gone = window;
+    settle();
+    QVERIFY(!gone);
+    QVERIFY(form.isEnabled());
+    QVERIFY(model.mainWindowEnabled());
+    // The panel is still there to open the other window.
+    QVERIFY(form.Options->isVisible());
 }
 
 QTEST_MAIN(tst_TypicalUse)

@@ -2,12 +2,15 @@
 #include "sentences/wordtile.h"
 
 #include "platform/fakes/fakeplatform.h"
+#include "platform/filelists.h"
+#include "platform/interfacelanguage.h"
 #include "platform/twips.h"
 
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -31,17 +34,27 @@ private Q_SLOTS:
     void tilesInOneRow();
     void tilesFitTheTray_data();
     void tilesFitTheTray();
+    void arabicTilesTallEnough();
     void draggingRebuildsTheSentence_data();
     void draggingRebuildsTheSentence();
     void lineClosedAfterRightAnswer();
     void clearSentence();
     void otherDropsRefused();
     void markupShownAsWritten();
-    void tileStartsDragOnPress();
+    void tileDragsWhenMoved();
+    void tapsPlaceTiles_data();
+    void tapsPlaceTiles();
+    void keyboardOnly();
     void longTextsFit_data();
     void longTextsFit();
     void openProblems_data();
     void openProblems();
+    void longAnswersReported_data();
+    void longAnswersReported();
+    void panelClosedBeforeAnyFile();
+    void usualPlaces_data();
+    void usualPlaces();
+    void browseToAnotherFolder();
     void panelAgainKeepsCounts();
     void closeHotSpot();
     void closingAnyWayEnablesMain();
@@ -251,7 +264,7 @@ void tst_Gra::openAction()
     QCOMPARE(page->geometry(), QRect(0, Twips::px(400), m_gra->width(), Twips::px(8480)));
     QCOMPARE(child<QLabel>("Label2")->text(), QString("  Question:"));
     QCOMPARE(child<QLabel>("Label3")->text(), QString("  Answer:"));
-    QCOMPARE(child<QLabel>("Label1")->text(), QString("What is he ? "));
+    QCOMPARE(child<QLabel>("Label1")->text(), QString("What is he ?"));
     QCOMPARE(child<QLabel>("Sentence")->text(), QString());
     QStringList words;
     for (auto *t : tiles())
@@ -298,7 +311,10 @@ void tst_Gra::tilesFitTheTray_data()
         << QByteArray("The tall boy with the red shirt and the blue cap was playing football with his three brothers in the garden . ")
         << false << false << true;
     QTest::newRow("long words") << QByteArray("extraordinarily ").repeated(10) + ". " << false << false << true;
-    QTest::newRow("more words than any font allows") << QByteArray("word ").repeated(90) << false << false << false;
+    QTest::newRow("the most words an answer may have")
+        << QByteArray("word ").repeated(SentenceExercise::maxAnswerWords) << false << false << true;
+    QTest::newRow("the most long words") << QByteArray("extraordinarily ").repeated(SentenceExercise::maxAnswerWords)
+                                         << false << false << false;
     QTest::newRow("one endless word") << QByteArray("x").repeated(400) + " . " << false << false << false;
 }
 
@@ -338,6 +354,25 @@ void tst_Gra::tilesFitTheTray()
         if (wholeWords && all.at(j)->y() == all.at(j - 1)->y())
             QVERIFY(qAbs(all.at(j)->x() - (all.at(j - 1)->geometry().right() + 1 + Twips::px(200))) <= 1);
     }
+}
+
+// Arabic marks above and below the letters stay inside the tiles.
+void tst_Gra::arabicTilesTallEnough()
+{
+    write("arabic.txt", QString::fromUtf8("Translate: I like books .\r\nأحب الكتب .\r\n").toUtf8());
+    open("arabic.txt");
+    auto *tray = child<QWidget>("Picture30");
+    for (WordTile *t : tiles()) {
+        QFont face = t->font();
+        face.setFamilies({QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Naskh Arabic")});
+        QVERIFY2(t->height() >= QFontMetrics(face).height() + 2, qPrintable(t->text()));
+        QVERIFY(tray->rect().contains(t->geometry()));
+    }
+    QStringList words;
+    for (WordTile *t : tiles())
+        words << t->text();
+    words.sort();
+    QCOMPARE(words, (QStringList{".", QString::fromUtf8("أحب"), QString::fromUtf8("الكتب")}));
 }
 
 void tst_Gra::draggingRebuildsTheSentence_data()
@@ -445,18 +480,100 @@ void tst_Gra::markupShownAsWritten()
     QCOMPARE(child<QLabel>("Sentence")->text(), QString("<i>He</i> is "));
 }
 
-void tst_Gra::tileStartsDragOnPress()
+void tst_Gra::tileDragsWhenMoved()
 {
     open("lesson.txt");
     WordTile *tile = tiles().at(3);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), tile->mapToGlobal(QPointF(3, 3)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(tile, &press);
+    QVERIFY(tile->findChildren<QDrag *>().isEmpty());
+    const QPointF far(3 + QApplication::startDragDistance() + 2, 3);
+    QMouseEvent move(QEvent::MouseMove, far, tile->mapToGlobal(far), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(tile, &move);
     const auto drags = tile->findChildren<QDrag *>();
     QCOMPARE(drags.size(), 1);
     QCOMPARE(WordTile::tileOf(drags.first()->mimeData()), 3);
     // Nothing a text field would take.
     QVERIFY(!drags.first()->mimeData()->hasText());
+    // A drag that ends nowhere places nothing.
+    QCOMPARE(child<QLabel>("Sentence")->text(), QString());
+}
+
+void tst_Gra::tapsPlaceTiles_data()
+{
+    QTest::addColumn<bool>("inOrder");
+    QTest::newRow("in order") << true;
+    QTest::newRow("full stop first") << false;
+}
+
+// A click that does not move places the tile at the end of the line.
+void tst_Gra::tapsPlaceTiles()
+{
+    QFETCH(bool, inOrder);
+    open("lesson.txt");
+    const auto all = tiles();
+    QList<int> order = tilesInSentenceOrder();
+    if (!inOrder)
+        order.move(4, 0);
+    for (int j : order) {
+        if (!all.at(j)->isVisible())
+            break;
+        QTest::mouseClick(all.at(j), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    }
+    if (inOrder) {
+        QCOMPARE(child<QLabel>("Sentence")->text(), QString("He is a teacher . "));
+        QCOMPARE(child<QLabel>("Label4")->text(), QString("1"));
+        QCOMPARE(child<QLabel>("Label5")->text(), QString("0"));
+        // The line is closed: taps do nothing until the next question.
+        click("Command15");
+        QTest::mouseClick(all.at(0), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        QVERIFY(all.at(0)->isVisible());
+        QCOMPARE(child<QLabel>("Sentence")->text(), QString());
+    } else {
+        QCOMPARE(child<QLabel>("Label4")->text(), QString("0"));
+        QCOMPARE(child<QLabel>("Label5")->text(), QString("1"));
+    }
+}
+
+// The whole exercise from the keyboard: a file chosen with the arrows and
+// Enter, the tiles walked with Tab and placed with Enter, the next question
+// with Enter on its button.
+void tst_Gra::keyboardOnly()
+{
+    m_gra = new Gra(m_main.data(), m_platform->services());
+    m_gra->show();
+    m_gra->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_gra));
+    auto *list = child<QListWidget>("File1");
+    QCOMPARE(QApplication::focusWidget(), list);
+    list->setCurrentItem(list->findItems("lesson.txt", Qt::MatchExactly).value(0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(child<QWidget>("QuesPic")->isVisible());
+
+    const QStringList words = m_gra->exercise().words();
+    for (const QString &word : words) {
+        // Tab until the focused tile carries the next word.
+        for (int i = 0; i < 20; ++i) {
+            auto *focused = qobject_cast<WordTile *>(QApplication::focusWidget());
+            if (focused && focused->text() == word)
+                break;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        auto *focused = qobject_cast<WordTile *>(QApplication::focusWidget());
+        QVERIFY(focused && focused->text() == word);
+        QTest::keyClick(focused, Qt::Key_Return);
+    }
+    QCOMPARE(child<QLabel>("Sentence")->text(), QString("He is a teacher . "));
+    QCOMPARE(child<QLabel>("Label4")->text(), QString("1"));
+    auto *next = child<QPushButton>("Command31");
+    next->setFocus(Qt::TabFocusReason);
+    m_platform->random.values << 0.0 << 0.1 << 0.3 << 0.5 << 0.7 << 0.9;
+    QTest::keyClick(next, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(tiles().size(), 5);
+    QVERIFY(qobject_cast<WordTile *>(QApplication::focusWidget()));
+    QVERIFY(child<QLabel>("Sentence")->text().isEmpty());
 }
 
 void tst_Gra::longTextsFit_data()
@@ -487,21 +604,43 @@ void tst_Gra::openProblems_data()
 {
     QTest::addColumn<QString>("file"); // empty: nothing selected
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("message");
-    QTest::newRow("nothing selected") << "" << QByteArray() << "Choose a sentence file, then press Open.";
-    QTest::newRow("file gone") << "gone.txt" << QByteArray() << "This sentence file cannot be read.";
-    QTest::newRow("no pairs") << "title.txt" << QByteArray("Title\r\nWords\r\n") << "This file holds no questions.";
+    QTest::addColumn<bool>("box");
+
+    QTest::newRow("nothing selected") << "" << QByteArray() << true << "Choose a sentence file, then press Open."
+                                      << false;
+    QTest::newRow("nothing selected, Arabic") << "" << QByteArray() << false
+                                              << QString::fromUtf8("اختر ملف جمل لتبدأ.") << false;
+    QTest::newRow("file gone") << "gone.txt" << QByteArray() << true << "This sentence file cannot be read." << true;
+    QTest::newRow("file gone, Arabic") << "gone.txt" << QByteArray() << false
+                                       << QString::fromUtf8("لا يمكن قراءة ملف الجمل هذا.") << true;
+    QTest::newRow("no pairs") << "title.txt" << QByteArray("Title\r\nWords\r\n") << true
+                              << "This file holds no questions with their answers." << true;
+    QTest::newRow("no pairs, Arabic") << "title.txt" << QByteArray("Title\r\nWords\r\n") << false
+                                      << QString::fromUtf8("لا يحوي هذا الملف أسئلة مع أجوبتها.") << true;
+    QTest::newRow("binary") << "picture.txt" << QByteArray("GIF89a\0\0\x01 x y\r\n", 16) << true
+                            << "This file is not a text file of sentences." << true;
+    QTest::newRow("binary, Arabic") << "picture.txt" << QByteArray("GIF89a\0\0\x01 x y\r\n", 16) << false
+                                    << QString::fromUtf8("هذا الملف ليس ملفا نصيا للجمل.") << true;
+    const QByteArray big = "Q ?\r\n" + QByteArray("ab ").repeated(int(SentenceExercise::maxFileSize / 3) + 1);
+    QTest::newRow("too large") << "big.txt" << big << true << "This file is too large to be a sentence file." << true;
+    QTest::newRow("too large, Arabic") << "big.txt" << big << false
+                                       << QString::fromUtf8("هذا الملف أكبر من أن يكون ملف جمل.") << true;
 }
 
 void tst_Gra::openProblems()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, english);
     QFETCH(QString, message);
+    QFETCH(bool, box);
 
     if (!file.isEmpty())
-        write(file, bytes);
-    m_gra = new Gra(m_main.data(), m_platform->services());
+        write(file, bytes.isEmpty() ? QByteArray("x") : bytes);
+    FixedLanguage language(english);
+    m_gra = new Gra(m_main.data(), m_platform->services(), &language);
     m_gra->show();
     if (!file.isEmpty()) {
         auto *list = child<QListWidget>("File1");
@@ -511,6 +650,13 @@ void tst_Gra::openProblems()
     }
     click("OpenFile");
     QCOMPARE(child<QLabel>("Label1")->text(), message);
+    if (box) {
+        QCOMPARE(m_platform->messages.calls.size(), 1);
+        QCOMPARE(m_platform->messages.calls.first().text, message);
+        QCOMPARE(m_platform->messages.calls.first().buttonSet, int(MessageBoxes::OkOnly));
+    } else {
+        QVERIFY(m_platform->messages.calls.isEmpty());
+    }
     QVERIFY(tiles().isEmpty());
     QVERIFY(!child<QLabel>("Sentence")->acceptDrops());
     // Still usable: the other buttons do no harm and a good file opens.
@@ -520,7 +666,131 @@ void tst_Gra::openProblems()
     click("Command1");
     QVERIFY(child<QWidget>("OpenFilePic")->isVisible());
     open("lesson.txt");
-    QCOMPARE(child<QLabel>("Label1")->text(), QString("What is he ? "));
+    QCOMPARE(child<QLabel>("Label1")->text(), QString("What is he ?"));
+    delete m_gra; // before the language it was given
+}
+
+void tst_Gra::longAnswersReported_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("English") << true
+                             << QString("Answers left out for having more than %1 words, too many to show: 1.")
+                                    .arg(SentenceExercise::maxAnswerWords);
+    QTest::newRow("Arabic") << false
+                            << QString::fromUtf8("أجوبة تُركت لأن في كل منها أكثر من %1 كلمة، وهذا أكثر مما يُعرض: 1.")
+                                   .arg(SentenceExercise::maxAnswerWords);
+}
+
+// A file with one answer too long for the tray: the rest is asked, and the
+// message says what was left out.
+void tst_Gra::longAnswersReported()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, message);
+    write("mixed.txt", "Long one ?\r\n" + QByteArray("w ").repeated(SentenceExercise::maxAnswerWords + 1)
+                           + "\r\nWhat is he ?\r\nHe is a teacher .\r\n");
+    FixedLanguage language(english);
+    m_gra = new Gra(m_main.data(), m_platform->services(), &language);
+    m_gra->show();
+    open("mixed.txt");
+    QCOMPARE(m_platform->messages.calls.size(), 1);
+    QCOMPARE(m_platform->messages.calls.first().text, message);
+    QCOMPARE(child<QLabel>("Label1")->text(), QString("What is he ?"));
+    QCOMPARE(tiles().size(), 5);
+    delete m_gra;
+}
+
+// Closing the panel before a file was opened leaves the page with its
+// button that brings the panel back, and the panel lists new files.
+void tst_Gra::panelClosedBeforeAnyFile()
+{
+    m_gra = new Gra(m_main.data(), m_platform->services());
+    m_gra->show();
+    auto *image4 = child<QLabel>("Image4");
+    QTest::mouseClick(image4, Qt::LeftButton, Qt::NoModifier, image4->rect().center());
+    QVERIFY(!child<QWidget>("OpenFilePic")->isVisible());
+    QVERIFY(child<QWidget>("QuesPic")->isVisible());
+    QVERIFY(child<QPushButton>("Command1")->isVisible());
+    QCOMPARE(child<QLabel>("Label1")->text(), QString::fromUtf8("اختر ملف جمل لتبدأ."));
+    QVERIFY(tiles().isEmpty());
+    write("later.txt", "Where is it ?\r\nIt is here .\r\n");
+    click("Command1");
+    QVERIFY(child<QWidget>("OpenFilePic")->isVisible());
+    open("later.txt");
+    QCOMPARE(child<QLabel>("Label1")->text(), QString("Where is it ?"));
+}
+
+void tst_Gra::usualPlaces_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("home");
+    QTest::newRow("English") << true << "Sentence files";
+    QTest::newRow("Arabic") << false << QString::fromUtf8("ملفات الجمل");
+}
+
+// The panel lists the program's sentence files, the samples that come with
+// it and the user's own folder, which is made when it is missing.
+void tst_Gra::usualPlaces()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, home);
+    QVERIFY(QDir(m_dir->path()).mkpath("data/samples"));
+    write("data/samples/sample.txt", "Who is she ?\r\nShe is my sister .\r\n");
+    const QString mine = m_dir->filePath("Documents/Zelm sentences");
+    QVERIFY(QDir(m_dir->path()).mkpath("Documents"));
+    m_platform->userFolder.folder = mine;
+    FixedLanguage language(english);
+    m_gra = new Gra(m_main.data(), m_platform->services(), &language);
+    m_gra->show();
+    QVERIFY(m_platform->files.madeFolders.contains(mine));
+    QVERIFY(QDir(mine).exists());
+    QCOMPARE(child<QPushButton>("Home")->text(), home);
+    // The folder list starts in the user's folder.
+    QCOMPARE(m_gra->folderList().path(), mine);
+
+    write("Documents/Zelm sentences/mine.txt", "Where do you live ?\r\nI live in Irbid .\r\n");
+    click("Command1");
+    QStringList listed;
+    for (const Gra::Entry &entry : m_gra->entries())
+        listed << QDir(m_dir->path()).relativeFilePath(entry.folder) + ": " + entry.name;
+    QCOMPARE(listed, (QStringList{".: Another.TXT", ".: lesson.txt", "data/samples: sample.txt",
+                                  "Documents/Zelm sentences: mine.txt"}));
+    open("mine.txt");
+    QCOMPARE(child<QLabel>("Label1")->text(), QString("Where do you live ?"));
+    click("Command1");
+    open("sample.txt");
+    QCOMPARE(child<QLabel>("Label1")->text(), QString("Who is she ?"));
+    delete m_gra;
+}
+
+// Any other folder is reached with the drive and folder lists; the button
+// below them brings the usual places back.
+void tst_Gra::browseToAnotherFolder()
+{
+    QVERIFY(QDir(m_dir->path()).mkpath("usb/grade 5"));
+    write("usb/grade 5/unit1.txt", "What time is it ?\r\nIt is ten o'clock .\r\n");
+    write("usb/grade 5/list.zelm", "x*y\r\n");
+    m_gra = new Gra(m_main.data(), m_platform->services());
+    m_gra->show();
+    QVERIFY(m_gra->folderList().setPath(m_dir->filePath("usb")));
+    auto *folders = child<QListWidget>("Dir1");
+    const auto found = folders->findItems("grade 5", Qt::MatchEndsWith);
+    QCOMPARE(found.size(), 1);
+    const QPoint at = folders->visualItemRect(found.first()).center();
+    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, at);
+    auto *files = child<QListWidget>("File1");
+    QCOMPARE(files->count(), 1);
+    QCOMPARE(files->item(0)->text(), QString("unit1.txt"));
+    open("unit1.txt");
+    QCOMPARE(child<QLabel>("Label1")->text(), QString("What time is it ?"));
+
+    click("Command1");
+    QCOMPARE(files->count(), 1);
+    click("Home");
+    QCOMPARE(files->count(), 2);
+    QCOMPARE(files->item(1)->text(), QString("lesson.txt"));
 }
 
 void tst_Gra::panelAgainKeepsCounts()
@@ -529,9 +799,9 @@ void tst_Gra::panelAgainKeepsCounts()
     QVERIFY(dropTile(tilesInSentenceOrder().last()));
     click("Command1");
     QVERIFY(child<QWidget>("OpenFilePic")->isVisible());
-    QCOMPARE(child<QLabel>("Label1")->text(), QString("What is he ? "));
+    QCOMPARE(child<QLabel>("Label1")->text(), QString("What is he ?"));
     open("Another.TXT");
-    QCOMPARE(child<QLabel>("Label1")->text(), QString("Who are you ? "));
+    QCOMPARE(child<QLabel>("Label1")->text(), QString("Who are you ?"));
     QCOMPARE(child<QLabel>("Label5")->text(), QString("1"));
 
     // Its close box hides the panel.

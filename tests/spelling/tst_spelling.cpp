@@ -3,6 +3,7 @@
 
 #include "platform/fakes/fakeplatform.h"
 #include "platform/filelists.h"
+#include "platform/interfacelanguage.h"
 #include "platform/textlines.h"
 #include "platform/twips.h"
 
@@ -123,6 +124,22 @@ private Q_SLOTS:
         close(w);
         QVERIFY(!w);
         QVERIFY(m_main.isEnabled());
+    }
+
+    void freshInstallOffersTheSamples()
+    {
+        QTemporaryDir program;
+        QVERIFY(QDir(program.path()).mkpath(QStringLiteral("data/samples")));
+        QVERIFY(QFile::copy(QStringLiteral(ZELM_SOURCE_DIR "/data/samples/Animals.zelm"),
+                            program.filePath(QStringLiteral("data/samples/Animals.zelm"))));
+        m_platform.programFolder.folder = program.path();
+        QPointer<Spelling> w = openWindow();
+        QCOMPARE(w->fileList().path(), program.filePath(QStringLiteral("data/samples")));
+        doubleClickFile(w, QStringLiteral("Animals.zelm"));
+        QCOMPARE(w->list().loadedWords().size(), 10);
+        QCOMPARE(w->round().state(), SpellingRound::State::Running);
+        close(w);
+        m_platform.programFolder.folder = m_dir.path();
     }
 
     void closing_data()
@@ -288,6 +305,26 @@ private Q_SLOTS:
         close(w);
     }
 
+    void panelListsNewFiles()
+    {
+        QPointer<Spelling> w = openWindow();
+        QVERIFY(w->folderList().setPath(m_dir.path()));
+        QTest::mouseClick(member<QPushButton>(w, QStringLiteral("Command6")), Qt::LeftButton);
+        // Saved by the editor while the panel was closed.
+        QVERIFY(QFile::copy(m_dir.filePath(QStringLiteral("fruit.zelm")), m_dir.filePath(QStringLiteral("zz.zelm"))));
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("zz folder")));
+        auto *files = member<QListWidget>(w, QStringLiteral("File1"));
+        auto *folders = member<QListWidget>(w, QStringLiteral("Dir1"));
+        QVERIFY(files->findItems(QStringLiteral("zz.zelm"), Qt::MatchExactly).isEmpty());
+        QVERIFY(folders->findItems(QStringLiteral("zz folder"), Qt::MatchEndsWith).isEmpty());
+        QTest::mouseClick(member<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(files->findItems(QStringLiteral("zz.zelm"), Qt::MatchExactly).size(), 1);
+        QVERIFY(!folders->findItems(QStringLiteral("zz folder"), Qt::MatchEndsWith).isEmpty());
+        close(w);
+        QFile::remove(m_dir.filePath(QStringLiteral("zz.zelm")));
+        QDir(m_dir.path()).rmdir(QStringLiteral("zz folder"));
+    }
+
     void hotSpotEndsTheProgram()
     {
         QPointer<Spelling> w = openWindow();
@@ -374,11 +411,165 @@ private Q_SLOTS:
         QPointer<Spelling> w = openWindow();
         QPushButton *t = tile(w, 1);
         const QFontMetricsF fm(t->font());
-        for (const QString &letter : {QStringLiteral("W"), QStringLiteral("M"), QStringLiteral("g"), QStringLiteral("J")}) {
+        for (const QString &letter : {QStringLiteral("W"), QStringLiteral("M"), QStringLiteral("g"), QStringLiteral("J"),
+                                      u"ص"_qs, u"ض"_qs, u"س"_qs, u"ش"_qs}) {
             const QRectF ink = fm.tightBoundingRect(letter);
-            QVERIFY(ink.width() < t->width() - 4);
+            QVERIFY2(ink.width() < t->width() - 4, qPrintable(letter));
+            QVERIFY2(fm.horizontalAdvance(letter) < t->width() - 4, qPrintable(letter));
             QVERIFY(ink.height() < t->height() - 4);
         }
+        close(w);
+    }
+
+    void wideArabicLettersOnTiles()
+    {
+        QFile f(m_dir.filePath(QStringLiteral("wide.zelm")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(TextLines::join({u"صضسش * wide"_qs}));
+        f.close();
+        QPointer<Spelling> w = openWindow();
+        doubleClickFile(w, QStringLiteral("wide.zelm"));
+        for (int k = 1; k <= 4; ++k) {
+            QPushButton *t = tile(w, k);
+            QVERIFY(t->isVisible());
+            QVERIFY2(t->fontMetrics().horizontalAdvance(t->text()) < t->width() - 4, qPrintable(t->text()));
+        }
+        shoot(w, QStringLiteral("spelling_wide_letters.png"));
+        close(w);
+        QFile::remove(m_dir.filePath(QStringLiteral("wide.zelm")));
+    }
+
+    void clueFittedOncePerTextAndSize()
+    {
+        QPointer<Spelling> w = openWindow();
+        auto *clue = member<FittedText>(w, QStringLiteral("Word1"));
+        clue->setText(u"ينتقل من مكان إلى مكان آخر ببطء شديد"_qs);
+        clue->show();
+        const int before = clue->fittings();
+        for (int i = 0; i < 3; ++i)
+            clue->grab();
+        QCOMPARE(clue->fittings(), before + 1);
+        clue->resize(clue->width() - 10, clue->height());
+        clue->grab();
+        QCOMPARE(clue->fittings(), before + 2);
+        close(w);
+    }
+
+    void longClueWrapsBeforeShrinking_data()
+    {
+        QTest::addColumn<QString>("clue");
+        QTest::addColumn<bool>("wrapped");
+        QTest::addColumn<double>("minimum"); // point size
+        QTest::newRow("short") << u"تفاحة"_qs << false << 12.0;
+        QTest::newRow("Arabic, long") << u"ينتقل من مكان إلى مكان آخر ببطء شديد في الصباح الباكر"_qs << true << 12.0;
+        QTest::newRow("English, long") << "to move slowly from one place to another early in the morning" << true << 12.0;
+        QTest::newRow("as long as a clue may be") << QString("word ").repeated(SpellingList::maxClueLength / 5) << true
+                                                  << 10.0;
+    }
+
+    void longClueWrapsBeforeShrinking()
+    {
+        QFETCH(QString, clue);
+        QFETCH(bool, wrapped);
+        QFETCH(double, minimum);
+        QPointer<Spelling> w = openWindow();
+        auto *box = member<FittedText>(w, QStringLiteral("Word1"));
+        box->setText(clue);
+        QCOMPARE(box->isWrapped(), wrapped);
+        const QFont font = box->fittedFont();
+        // Clear of the answer's frame below.
+        QVERIFY(box->geometry().bottom() < member<QWidget>(w, QStringLiteral("Label5"))->geometry().top());
+        if (wrapped) {
+            QVERIFY(font.pointSizeF() >= minimum);
+            const QFontMetricsF fm(font);
+            const QRectF needed = fm.boundingRect(QRectF(box->rect()).adjusted(1, 1, -1, -1),
+                                                  Qt::AlignCenter | Qt::TextWordWrap, clue);
+            // Two lines indeed: one would fit the box's width.
+            QVERIFY(fm.horizontalAdvance(clue) > box->width());
+            QVERIFY(needed.height() <= box->height());
+            QVERIFY(needed.width() <= box->width());
+        } else {
+            QVERIFY(font.pointSizeF() >= 12);
+        }
+        QVERIFY(font.pointSizeF() >= 8);
+        box->show();
+        shoot(box, QStringLiteral("spelling_clue_%1.png").arg(QLatin1String(QTest::currentDataTag())));
+        close(w);
+    }
+
+    void badFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // "gone": the file vanishes before it is chosen
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("dealt");
+
+        const QByteArray header = TextLines::join({"Fruit", "English", "2014", "1"});
+        const QByteArray tooLong = TextLines::join({"abcdefghijklmnopqrs * x", "extraordinarily long * y"});
+        const QByteArray someLong = TextLines::join({"abcdefghijklmnopqrs * x", "cat * y"});
+        const QByteArray longMeaning = "go * " + QByteArray("far away ").repeated(1000000) + "\r\n";
+        const QByteArray binary("GIF89a\0\x01*\0\r\n", 12);
+        const auto row = [](const char *tag, const QByteArray &bytes, bool english, const QString &message, bool dealt) {
+            QTest::newRow(tag) << bytes << english << message << dealt;
+        };
+        row("empty", QByteArray(), true,
+            "This file holds no words to spell: each line needs a word, a star (*) and its meaning.", false);
+        row("empty, Arabic", QByteArray(), false,
+            u"لا يحوي هذا الملف كلمات للتهجئة: يحتاج كل سطر إلى كلمة ثم نجمة (*) ثم معناها."_qs, false);
+        row("header only", header, true,
+            "This file holds no words to spell: each line needs a word, a star (*) and its meaning.", false);
+        row("binary", binary, true, "This file is not a word list.", false);
+        row("binary, Arabic", binary, false, u"هذا الملف ليس قائمة كلمات."_qs, false);
+        row("every word too long", tooLong, true, "Every word in this file is longer than 18 letters.", false);
+        row("every word too long, Arabic", tooLong, false, u"كل كلمة في هذا الملف أطول من 18 حرفا."_qs, false);
+        row("vanished", "gone", true, "This word list cannot be opened.", false);
+        row("vanished, Arabic", "gone", false, u"لا يمكن فتح قائمة الكلمات هذه."_qs, false);
+        row("some words too long", someLong, true, "Words left out for being longer than 18 letters: 1.", true);
+        row("some words too long, Arabic", someLong, false, u"كلمات تُركت لأنها أطول من 18 حرفا: 1."_qs, true);
+        row("ten megabytes of meaning", longMeaning, true, "Meanings cut short for being longer than 80 letters: 1.", true);
+        row("ten megabytes of meaning, Arabic", longMeaning, false, u"معانٍ قُصّرت لأنها أطول من 80 حرفا: 1."_qs, true);
+    }
+
+    // Each bad file says what is wrong in the interface language; the window
+    // stays usable and the next good file deals a word.
+    void badFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, english);
+        QFETCH(QString, message);
+        QFETCH(bool, dealt);
+        const QString name = QStringLiteral("bad.zelm");
+        QFile f(m_dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+
+        m_platform.messages.calls.clear();
+        FixedLanguage language(english);
+        QPointer<Spelling> w = new Spelling(&m_main, m_platform.services(), &language);
+        w->open();
+        if (bytes == "gone") {
+            auto *files = member<QListWidget>(w, QStringLiteral("File1"));
+            files->setCurrentItem(files->findItems(name, Qt::MatchExactly).value(0));
+            QVERIFY(QFile::remove(m_dir.filePath(name)));
+            Q_EMIT files->itemDoubleClicked(files->currentItem());
+        } else {
+            doubleClickFile(w, name);
+        }
+        QCOMPARE(m_platform.messages.calls.size(), 1);
+        QCOMPARE(m_platform.messages.calls.first().text, message);
+        QCOMPARE(m_platform.messages.calls.first().buttonSet, int(MessageBoxes::OkOnly));
+        auto *panel = member<QWidget>(w, QStringLiteral("Picture1"));
+        QCOMPARE(panel->isVisible(), !dealt);
+        if (dealt) {
+            QVERIFY(w->round().clue().size() <= SpellingList::maxClueLength);
+            QTest::mouseClick(member<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+        }
+        QFile::remove(m_dir.filePath(name));
+        doubleClickFile(w, QStringLiteral("fruit.zelm"));
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(w->round().state(), SpellingRound::State::Running);
+        QCOMPARE(m_platform.messages.calls.size(), 1);
         close(w);
     }
 };

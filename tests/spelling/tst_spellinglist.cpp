@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+Q_DECLARE_METATYPE(SpellingList::Problem)
+
 class TestSpellingList : public QObject
 {
     Q_OBJECT
@@ -67,6 +69,16 @@ private Q_SLOTS:
                                          << QStringList{"leave"} << QStringList{u"يغادر"_qs};
         QTest::newRow("UTF-8 without mark") << u"n\r\ns\r\ny\r\n2\r\nleave * يغادر\r\n"_qs.toUtf8()
                                             << QStringList{"leave "} << QStringList{u" يغادر"_qs};
+        QTest::newRow("line feeds alone") << cp(u"small*tiny\nleave*يغادر\n"_qs)
+                                          << QStringList{"small", "leave"} << QStringList{"tiny", u"يغادر"_qs};
+        QTest::newRow("line feeds alone, header, no end")
+            << u"Fruit\nEnglish\n2014\n1\napple * تفاحة\nbanana * موز"_qs.toUtf8()
+            << QStringList{"apple ", "banana "} << QStringList{u" تفاحة"_qs, u" موز"_qs};
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0a*b\r\n", 14) << QStringList() << QStringList();
+        QTest::newRow("long meaning cut at a word's end")
+            << cp(u"go*"_qs + u"to move from one place to another "_qs.repeated(4) + u"\r\n"_qs)
+            << QStringList{"go"}
+            << QStringList{u"to move from one place to another to move from one place to another to move\u2026"_qs};
         QTest::newRow("nineteen letters left out with their meaning")
             << cp(u"abcdefghijklmnopqrs*long\r\nabcdefghijklmnopqr*ok\r\n abcdefghijklmnopqr *spaced\r\ncat*qit\r\n"_qs)
             << QStringList{"abcdefghijklmnopqr", " abcdefghijklmnopqr ", "cat"}
@@ -88,6 +100,47 @@ private Q_SLOTS:
         QVERIFY(list.practiceList().isEmpty());
         QVERIFY(list.isPanelShown());
         QCOMPARE(changed.count(), 1);
+    }
+
+    void problems_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // "gone": no such file
+        QTest::addColumn<SpellingList::Problem>("problem");
+        QTest::addColumn<int>("longWords");
+        QTest::addColumn<int>("cutClues");
+
+        using P = SpellingList::Problem;
+        const QString longClue = u"كلمة "_qs.repeated(100000);
+        QTest::newRow("good") << cp(u"a*1\r\nb*2\r\n"_qs) << P::None << 0 << 0;
+        QTest::newRow("gone") << QByteArray("gone") << P::Unreadable << 0 << 0;
+        QTest::newRow("empty") << QByteArray() << P::NoPairs << 0 << 0;
+        QTest::newRow("header only") << cp(u"Fruit\r\nEnglish\r\n2014\r\n1\r\n"_qs) << P::NoPairs << 0 << 0;
+        QTest::newRow("binary") << QByteArray("GIF89a\0\x01*\0", 10) << P::NotText << 0 << 0;
+        QTest::newRow("every word too long") << cp(u"abcdefghijklmnopqrs*x\r\nextraordinarily long*y\r\n"_qs)
+                                             << P::AllTooLong << 2 << 0;
+        QTest::newRow("some words too long") << cp(u"abcdefghijklmnopqrs*x\r\ncat*qit\r\n"_qs) << P::None << 1 << 0;
+        QTest::newRow("half a megabyte of meaning") << (QByteArray("huge*") + longClue.toUtf8() + "\r\nsmall*tiny\r\n")
+                                                    << P::None << 0 << 1;
+    }
+
+    void problems()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(SpellingList::Problem, problem);
+        QFETCH(int, longWords);
+        QFETCH(int, cutClues);
+        const QString name = QStringLiteral("problem.zelm");
+        QFile::remove(m_dir.filePath(name));
+        if (bytes != "gone")
+            write(name, bytes);
+        SpellingList list;
+        list.ReadSpellingFile(m_dir.path(), name);
+        QCOMPARE(list.problem(), problem);
+        QCOMPARE(list.longWordsSkipped(), longWords);
+        QCOMPARE(list.cluesCut(), cutClues);
+        QCOMPARE(list.loadedWords().isEmpty(), problem != SpellingList::Problem::None);
+        for (const QString &meaning : list.loadedMeanings())
+            QVERIFY(SpellingRound::trimSpaces(meaning).size() <= SpellingList::maxClueLength);
     }
 
     void rereadReplaces()
