@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 what=${1:-run}
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
           qt6-qpa-plugins libx11-dev libgl-dev fonts-noto-core fonts-urw-base35 xvfb xauth)
-[ "$what" = test ] && packages+=(xdotool procps)
+[ "$what" = test ] && packages+=(xdotool procps poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do
