@@ -1,12 +1,27 @@
 #include "editorpanel.h"
 
 #include "pairlistdocument.h"
+#include "listtransfer.h"
 #include "pairlisteditor.h"
+#include "pasteparser.h"
+#include "worksheet.h"
+
+#include "platform/desktopfolder.h"
+#include "platform/messageboxes.h"
 
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QEvent>
 #include <QGroupBox>
 #include <QIcon>
@@ -53,9 +68,10 @@ QString shownEntry(const QString &line)
 
 }
 
-EditorPanel::EditorPanel(QWidget *form, PairListEditor &editor, const Services &, InterfaceLanguage &)
+EditorPanel::EditorPanel(QWidget *form, PairListEditor &editor, const Services &services, InterfaceLanguage &)
     : QWidget(form)
     , m_editor(editor)
+    , m_services(services)
 {
     setObjectName(QStringLiteral("Picture2"));
     setGeometry(Twips::rect(330, 1055, 9915, 8280));
@@ -244,6 +260,17 @@ EditorPanel::EditorPanel(QWidget *form, PairListEditor &editor, const Services &
 
 bool EditorPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    // Pairs pasted from a spreadsheet or a document go into the list, not
+    // into one entry box.
+    if (m_transfer && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)
+        && (watched == Text1 || watched == Text2 || watched == SaveList)) {
+        const QString text = QGuiApplication::clipboard()->text();
+        if (PasteParser::holdsPairs(text)) {
+            m_transfer->paste(text);
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
         if (watched == Text1)
             m_editor.leftBoxFocused();
@@ -297,4 +324,90 @@ void EditorPanel::showSwitches()
         const QSignalBlocker block(button);
         button->setChecked(on);
     }
+}
+
+void EditorPanel::setTransfer(ListTransfer &transfer)
+{
+    m_transfer = &transfer;
+    SaveList->installEventFilter(this);
+
+    // Beside the switches of the file frame.
+    PrintMenu = new QToolButton(Frame4);
+    PrintMenu->setObjectName(QStringLiteral("PrintMenu"));
+    PrintMenu->setLayoutDirection(Qt::LeftToRight);
+    PrintMenu->setGeometry(Twips::rect(2835, 165, 570, 465));
+    PrintMenu->setIcon(QIcon(QStringLiteral(":/editor/print.svg")));
+    PrintMenu->setIconSize(PrintMenu->size() - QSize(8, 8));
+    PrintMenu->setPopupMode(QToolButton::InstantPopup);
+    PrintMenu->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    auto *menu = new QMenu(PrintMenu);
+    menu->setFont(Fonts::sans(10));
+    PrintMenu->setMenu(menu);
+    PrintMenu->show();
+    // The texts follow the interface language each time the menu opens.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        const bool en = m_transfer->isEnglish();
+        auto text = [en](const char *english, const char16_t *arabic) {
+            return en ? QString::fromUtf8(english) : QString::fromUtf16(arabic);
+        };
+        menu->clear();
+        menu->setLayoutDirection(en ? Qt::LeftToRight : Qt::RightToLeft);
+        const int sheet = int(Worksheet::Kind::MatchingSheet), cards = int(Worksheet::Kind::FlashCards);
+        menu->addAction(text("Print a matching sheet…", u"طباعة ورقة توصيل…"), this,
+                        [this, sheet] { printWorksheet(sheet); });
+        menu->addAction(text("Print flash cards…", u"طباعة بطاقات…"), this, [this, cards] { printWorksheet(cards); });
+        menu->addSeparator();
+        menu->addAction(text("Matching sheet as PDF…", u"ورقة التوصيل ملف PDF…"), this,
+                        [this, sheet] { writeWorksheet(sheet); });
+        menu->addAction(text("Flash cards as PDF…", u"البطاقات ملف PDF…"), this, [this, cards] { writeWorksheet(cards); });
+        menu->addSeparator();
+        menu->addAction(text("Save as a spreadsheet (.csv)…", u"حفظ جدولا (csv.)…"), m_transfer,
+                        &ListTransfer::exportRequest);
+    });
+}
+
+void EditorPanel::printWorksheet(int kind)
+{
+    if (!m_transfer->worksheetRequest())
+        return;
+    const bool english = m_transfer->isEnglish();
+    const quint64 seed = m_transfer->worksheetSeed();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(m_editor.document().subject());
+    QPrintPreviewDialog preview(&printer, window());
+    preview.setWindowTitle(english ? QStringLiteral("Print") : QStringLiteral("طباعة"));
+    preview.resize(window()->size() * 9 / 10);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter *device) {
+        QPainter painter(device);
+        Worksheet::paint(painter, *device, m_editor.document().data(), Worksheet::Kind(kind), english, seed);
+    });
+    preview.exec();
+}
+
+void EditorPanel::writeWorksheet(int kind)
+{
+    if (!m_transfer->worksheetRequest())
+        return;
+    const bool english = m_transfer->isEnglish();
+    QString folder = m_services.desktop ? m_services.desktop->desktopPath() : QString();
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString suffix = kind == int(Worksheet::Kind::FlashCards) ? (english ? QStringLiteral(" cards") : QStringLiteral(" بطاقات"))
+                                                                      : QString();
+    const QString path = QFileDialog::getSaveFileName(
+        window(), english ? QStringLiteral("Save as PDF") : QStringLiteral("حفظ ملف PDF"),
+        QDir(folder).filePath(m_editor.document().subject() + suffix + QStringLiteral(".pdf")),
+        QStringLiteral("PDF (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty())
+        return;
+    const bool written = Worksheet::writePdf(m_editor.document().data(), Worksheet::Kind(kind), english,
+                                             m_transfer->worksheetSeed(), path);
+    if (!m_services.messages)
+        return;
+    if (written)
+        m_services.messages->show(english ? QStringLiteral("The File is Saved") : QStringLiteral("تم حفظ الملف"),
+                                  QStringLiteral("Files"), MessageBoxes::OkOnly);
+    else
+        m_services.messages->show(QStringLiteral(" عذرًا، حصل خطأ أثناء فتح الملف "), QStringLiteral("   رسالة تنبيه   "),
+                                  MessageBoxes::CancelTryAgainContinue);
 }

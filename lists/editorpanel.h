@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class InterfaceLanguage;
+class ListTransfer;
 class PairListEditor;
 class QButtonGroup;
 class QGroupBox;
@@ -23,6 +24,10 @@ class EditorPanel : public QWidget
 public:
     EditorPanel(QWidget *form, PairListEditor &editor, const Services &services, InterfaceLanguage &language);
 
+    // Pasting pairs, printing and exporting, once the main window hands over
+    // the model that does them.
+    void setTransfer(ListTransfer &transfer);
+
     // The controls, named as in the main window's design.
     QPushButton *Command6 = nullptr;
     QGroupBox *Frame4 = nullptr;
@@ -40,6 +45,7 @@ public:
     QLineEdit *Text2 = nullptr;
     QPushButton *Go = nullptr;
     QListWidget *SaveList = nullptr;
+    QToolButton *PrintMenu = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -50,6 +56,11 @@ private:
     void showPairs();
     void showSwitches();
 
+    void printWorksheet(int kind);
+    void writeWorksheet(int kind);
+
     PairListEditor &m_editor;
+    ListTransfer *m_transfer = nullptr;
+    Services m_services;
     QButtonGroup *m_durations = nullptr;
 };

@@ -2,7 +2,9 @@
 
 #include "editorhost.h"
 #include "pairlistdocument.h"
+#include "listtransfer.h"
 #include "pairlistfile.h"
+#include "pairtable.h"
 
 #include "platform/filesystem.h"
 #include "platform/interfacelanguage.h"
@@ -258,7 +260,8 @@ void PairListEditor::reportFileError()
 
 QString PairListEditor::fileNameFor(const QString &typedName)
 {
-    return typedName.endsWith(extension, Qt::CaseInsensitive) ? typedName : typedName + extension;
+    return typedName.endsWith(extension, Qt::CaseInsensitive) || PairTable::isTablePath(typedName)
+        ? typedName : typedName + extension;
 }
 
 QString PairListEditor::pathIn(const QString &folder, const QString &fileName)
@@ -294,7 +297,10 @@ PairListEditor::SaveResult PairListEditor::Save(const QString &folder, const QSt
         if (answer != MessageBoxes::Ok)
             return {SaveResult::Declined, fileName};
     }
-    if (!PairListFile::write(m_document, path)) {
+    // A name ending in ".csv" or ".tsv" saves a spreadsheet table.
+    const bool written = PairTable::isTablePath(fileName) ? PairTable::write(m_document.data(), path)
+                                                           : PairListFile::write(m_document, path);
+    if (!written) {
         reportFileError();
         return {SaveResult::Failed, fileName};
     }
@@ -319,11 +325,22 @@ PairListEditor::LoadResult PairListEditor::LoadFile(const QString &folder, const
     PairList next = m_document.data();
     next.duration = 0;
     next.loadedPairCount = 0;
-    if (!PairListFile::read(pathIn(folder, selectedFile), append, next)) {
-        reportFileError();
+    // Spreadsheet tables are imported; what could not be read is told.
+    const QString path = pathIn(folder, selectedFile);
+    QString notice;
+    const bool read = PairTable::isTablePath(path)
+        ? ListTransfer::readTable(path, append, next, m_language.isEnglish(), &notice)
+        : PairListFile::read(path, append, next);
+    if (!read) {
+        if (notice.isEmpty())
+            reportFileError();
+        else
+            message(notice, notice, filesTitle, MessageBoxes::OkOnly);
         return LoadResult::Failed;
     }
     m_document.setData(next);
+    if (!notice.isEmpty())
+        message(notice, notice, filesTitle, MessageBoxes::OkOnly);
     Q_EMIT startButtonShown();
     setOpenMode(false);
     Q_EMIT currentFileCaptionChanged(m_document.subject());

@@ -330,17 +330,18 @@ ReadResult readRows(const QList<QStringList> &rows, const QList<bool> &broken, c
         if (!title) {
             int arabicLeft = 0, arabicRight = 0, counted = 0;
             for (qsizetype r = first + 1; r < rows.size() && counted < 200; ++r) {
-                if (isBlank(rows.at(r)))
+                // Only rows that are pairs themselves say what a pair looks like.
+                if (broken.value(r) || wordOf(cell(rows.at(r), 0)).isEmpty() || wordOf(cell(rows.at(r), 1)).isEmpty())
                     continue;
                 ++counted;
                 arabicLeft += hasArabic(cell(rows.at(r), 0));
                 arabicRight += hasArabic(cell(rows.at(r), 1));
             }
-            // Only a clear majority (three rows in four) decides.
+            // Only a clear majority (three rows in four) of two or more decides.
             auto differs = [&](bool topArabic, int arabicRows) {
                 return topArabic ? arabicRows * 4 <= counted : arabicRows * 4 >= counted * 3;
             };
-            title = counted > 0
+            title = counted >= 2
                 && (differs(hasArabic(cell(top, 0)), arabicLeft) || differs(hasArabic(cell(top, 1)), arabicRight));
         }
         if (title) {

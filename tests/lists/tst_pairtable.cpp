@@ -110,6 +110,9 @@ void TestPairTable::dialects_data()
         << utf8("big,large\nsmall,little\n")
         << QStringList{QStringLiteral("big * large"), QStringLiteral("small * little")} << 0 << false << false
         << "UTF-8";
+    QTest::newRow("a bad row below does not make the first a title")
+        << utf8("apple,تفاحة\nlonely,\n") << QStringList{QStringLiteral("apple * تفاحة")} << 1 << false << false
+        << "UTF-8";
     QTest::newRow("three columns: first two used")
         << utf8("apple,تفاحة,noun\nbanana,موز,noun\n") << two << 0 << true << false << "UTF-8";
     QTest::newRow("empty trailing columns are not more columns")

@@ -52,6 +52,9 @@ void tst_FileLists::patternAndOrder_data()
     QTest::newRow("question mark") << QStringList{"a1.txt", "a22.txt", "b1.txt"} << "a?.txt" << QStringList{"a1.txt"};
     QTest::newRow("exact name") << QStringList{"lesson.zelm", "lesson.zelm.bak"} << "lesson.zelm" << QStringList{"lesson.zelm"};
     QTest::newRow("star matches dots") << QStringList{"a.b.zelm", "x.zelmx"} << "*.zelm" << QStringList{"a.b.zelm"};
+    QTest::newRow("patterns split by semicolons")
+        << QStringList{"b.CSV", "a.zelm", "c.tsv", "d.txt", "e.csv.bak"} << "*.zelm;*.csv;*.tsv"
+        << QStringList{"a.zelm", "b.CSV", "c.tsv"};
     QTest::newRow("brackets are plain") << QStringList{"[a].zelm", "a.zelm"} << "[a].zelm" << QStringList{"[a].zelm"};
 }
 
