@@ -338,20 +338,18 @@ void EditorPanel::setTransfer(ListTransfer &transfer)
     PrintMenu->setGeometry(Twips::rect(2835, 165, 570, 465));
     PrintMenu->setIcon(QIcon(QStringLiteral(":/editor/print.svg")));
     PrintMenu->setIconSize(PrintMenu->size() - QSize(8, 8));
-    PrintMenu->setPopupMode(QToolButton::InstantPopup);
-    PrintMenu->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
-    auto *menu = new QMenu(PrintMenu);
-    menu->setFont(Fonts::sans(10));
-    PrintMenu->setMenu(menu);
     PrintMenu->show();
-    // The texts follow the interface language each time the menu opens.
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+    // The texts and their direction follow the interface language each time
+    // the menu opens.
+    connect(PrintMenu, &QToolButton::clicked, this, [this] {
+        QMenu *menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->setFont(Fonts::sans(10));
         const bool en = m_transfer->isEnglish();
+        menu->setLayoutDirection(en ? Qt::LeftToRight : Qt::RightToLeft);
         auto text = [en](const char *english, const char16_t *arabic) {
             return en ? QString::fromUtf8(english) : QString::fromUtf16(arabic);
         };
-        menu->clear();
-        menu->setLayoutDirection(en ? Qt::LeftToRight : Qt::RightToLeft);
         const int sheet = int(Worksheet::Kind::MatchingSheet), cards = int(Worksheet::Kind::FlashCards);
         menu->addAction(text("Print a matching sheet…", u"طباعة ورقة توصيل…"), this,
                         [this, sheet] { printWorksheet(sheet); });
@@ -361,8 +359,9 @@ void EditorPanel::setTransfer(ListTransfer &transfer)
                         [this, sheet] { writeWorksheet(sheet); });
         menu->addAction(text("Flash cards as PDF…", u"البطاقات ملف PDF…"), this, [this, cards] { writeWorksheet(cards); });
         menu->addSeparator();
-        menu->addAction(text("Save as a spreadsheet (.csv)…", u"حفظ جدولا (csv.)…"), m_transfer,
+        menu->addAction(text("Save as a spreadsheet (.csv)…", u"حفظ جدولا بصيغة CSV…"), m_transfer,
                         &ListTransfer::exportRequest);
+        menu->popup(PrintMenu->mapToGlobal(QPoint(0, PrintMenu->height())));
     });
 }
 

@@ -31,7 +31,7 @@ struct Page
 };
 
 constexpr double margin = 36;      // inside the printable area
-constexpr double headerHeight = 118;
+constexpr double headerHeight = 120;
 constexpr double rowHeight = 30;
 constexpr double wordSize = 15;
 
@@ -74,13 +74,13 @@ void drawHeader(QPainter &painter, const Page &page, const QString &title, const
     if (nameLine) {
         const QString line = english ? QStringLiteral("Name: ______________________________     Date: ____________")
                                      : QStringLiteral("الاسم: ______________________________     التاريخ: ____________");
-        drawFitted(painter, QRectF(left, page.pt(margin + 58), right - left, page.pt(20)), Fonts::sans(12), line,
+        drawFitted(painter, QRectF(left, page.pt(margin + 52), right - left, page.pt(20)), Fonts::sans(12), line,
                    side, direction);
     }
     QPen rule(Qt::black);
     rule.setWidthF(page.pt(0.8));
     painter.setPen(rule);
-    painter.drawLine(QPointF(left, page.pt(headerHeight - 8)), QPointF(right, page.pt(headerHeight - 8)));
+    painter.drawLine(QPointF(left, page.pt(headerHeight - 4)), QPointF(right, page.pt(headerHeight - 4)));
     painter.setPen(Qt::black);
 }
 
