@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -177,6 +178,11 @@ QString decodeBytes(const QByteArray &bytes, QString *encoding)
         return QString::fromUtf8(bytes);
     }
     name("Windows-1256");
+    // Qt's converter when it has the code page (built with ICU), else the
+    // program's own table, the one its list files are read with.
+    QStringDecoder decoder("windows-1256");
+    if (decoder.isValid())
+        return decoder.decode(bytes);
     return Cp1256::decode(bytes);
 }
 

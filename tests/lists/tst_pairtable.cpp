@@ -100,6 +100,11 @@ void TestPairTable::dialects_data()
                                          << false << false << "UTF-16BE";
     QTest::newRow("Windows-1256") << Cp1256::encode(QStringLiteral("apple,تفاحة\r\nbanana,موز\r\n")) << two << 0
                                   << false << false << "Windows-1256";
+    // Every Arabic letter of the code page, hamza forms and tatweel included.
+    QTest::newRow("Windows-1256, whole alphabet")
+        << Cp1256::encode(QStringLiteral("abc,ءآأؤإئابةتثجحخدذرزسشصضطظعغـفقكلمنهوىيًٌٍَُِّْپچژکگ\r\n"))
+        << QStringList{QStringLiteral("abc * ءآأؤإئابةتثجحخدذرزسشصضطظعغـفقكلمنهوىيًٌٍَُِّْپچژکگ")} << 0 << false << false
+        << "Windows-1256";
     QTest::newRow("title row by name") << bom("English,Arabic\r\napple,تفاحة\r\nbanana,موز\r\n") << two << 0
                                       << false << true << "UTF-8";
     QTest::newRow("Arabic title row by name") << bom("الكلمة;المعنى\r\napple;تفاحة\r\nbanana;موز\r\n") << two << 0
