@@ -76,6 +76,7 @@ Form1::Form1(Form1Model &model, const Services &services, QWidget *parent)
     buildMenu();
     m_matchView = new MatchView(this, m_model.game(), m_services, m_model);
     m_editorPanel = new EditorPanel(this, m_model.editor(), m_services, m_model);
+    m_editorPanel->setTransfer(m_model.transfer());
     buildAbout();
     buildOptions();
 

@@ -9,6 +9,7 @@ Form1Model::Form1Model(const Services &services, QObject *parent)
     , m_pairs(m_document, m_editor)
     , m_game(m_services, *this, m_pairs)
     , m_shell(m_game, m_editor, *this)
+    , m_transfer(m_editor, *this, m_services, *this)
 {
     connect(&m_game, &MatchGame::editorPanelHideRequested, &m_editor, &PairListEditor::closePanel);
     connect(&m_game, &MatchGame::started, &m_shell, &Shell::closePanelsOverBoard);
@@ -163,6 +164,9 @@ void Form1Model::showBrowserForSaving(const QString &fileName)
 void Form1Model::showBrowserForOpening()
 {
     openBrowser(false);
+    // Lists kept in spreadsheets are opened beside the program's own.
+    if (OpenFileModel *browser = this->browser())
+        browser->setPattern(QStringLiteral("*.zelm;*.csv;*.tsv"));
 }
 
 EditorHost::BrowserState Form1Model::browserState() const

@@ -5,6 +5,7 @@
 
 #include "browser/browserhost.h"
 #include "lists/editorhost.h"
+#include "lists/listtransfer.h"
 #include "lists/pairlistdocument.h"
 #include "lists/pairlisteditor.h"
 #include "match/matchgame.h"
@@ -49,6 +50,7 @@ public:
 
     PairListDocument &document() { return m_document; }
     PairListEditor &editor() { return m_editor; }
+    ListTransfer &transfer() { return m_transfer; }
     MatchGame &game() { return m_game; }
     Shell &shell() { return m_shell; }
     // The file browser's model while the browser is open, else null.
@@ -103,6 +105,7 @@ private:
     DocumentPairs m_pairs;
     MatchGame m_game;
     Shell m_shell;
+    ListTransfer m_transfer;
     Form1Window *m_window = nullptr;
     QPointer<OpenFileModel> m_browser;
     QString m_fileCaption = QStringLiteral("...");

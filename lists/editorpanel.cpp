@@ -1,13 +1,28 @@
 #include "editorpanel.h"
 
 #include "pairlistdocument.h"
+#include "listtransfer.h"
 #include "pairlisteditor.h"
+#include "pasteparser.h"
+#include "worksheet.h"
+
+#include "platform/desktopfolder.h"
+#include "platform/messageboxes.h"
 
 #include "platform/fonts.h"
 #include "platform/interfacelanguage.h"
 #include "platform/twips.h"
 
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QEvent>
 #include <QGroupBox>
 #include <QIcon>
@@ -56,10 +71,11 @@ QString shownEntry(const QString &line)
 
 }
 
-EditorPanel::EditorPanel(QWidget *form, PairListEditor &editor, const Services &, InterfaceLanguage &language)
+EditorPanel::EditorPanel(QWidget *form, PairListEditor &editor, const Services &services, InterfaceLanguage &language)
     : QWidget(form)
     , m_editor(editor)
     , m_language(language)
+    , m_services(services)
 {
     setObjectName(QStringLiteral("Picture2"));
     setGeometry(Twips::rect(330, 1055, 9915, 8280));
@@ -284,6 +300,17 @@ void EditorPanel::relabel()
 
 bool EditorPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    // Pairs pasted from a spreadsheet or a document go into the list, not
+    // into one entry box.
+    if (m_transfer && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)
+        && (watched == Text1 || watched == Text2 || watched == SaveList)) {
+        const QString text = QGuiApplication::clipboard()->text();
+        if (PasteParser::holdsPairs(text)) {
+            m_transfer->paste(text);
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
         if (watched == Text1)
             m_editor.leftBoxFocused();
@@ -337,4 +364,89 @@ void EditorPanel::showSwitches()
         const QSignalBlocker block(button);
         button->setChecked(on);
     }
+}
+
+void EditorPanel::setTransfer(ListTransfer &transfer)
+{
+    m_transfer = &transfer;
+    SaveList->installEventFilter(this);
+
+    // Beside the switches of the file frame.
+    PrintMenu = new QToolButton(Frame4);
+    PrintMenu->setObjectName(QStringLiteral("PrintMenu"));
+    PrintMenu->setLayoutDirection(Qt::LeftToRight);
+    PrintMenu->setGeometry(Twips::rect(2835, 165, 570, 465));
+    PrintMenu->setIcon(QIcon(QStringLiteral(":/editor/print.svg")));
+    PrintMenu->setIconSize(PrintMenu->size() - QSize(8, 8));
+    PrintMenu->show();
+    // The texts and their direction follow the interface language each time
+    // the menu opens.
+    connect(PrintMenu, &QToolButton::clicked, this, [this] {
+        QMenu *menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->setFont(Fonts::sans(10));
+        const bool en = m_transfer->isEnglish();
+        menu->setLayoutDirection(en ? Qt::LeftToRight : Qt::RightToLeft);
+        auto text = [en](const char *english, const char16_t *arabic) {
+            return en ? QString::fromUtf8(english) : QString::fromUtf16(arabic);
+        };
+        const int sheet = int(Worksheet::Kind::MatchingSheet), cards = int(Worksheet::Kind::FlashCards);
+        menu->addAction(text("Print a matching sheet…", u"طباعة ورقة توصيل…"), this,
+                        [this, sheet] { printWorksheet(sheet); });
+        menu->addAction(text("Print flash cards…", u"طباعة بطاقات…"), this, [this, cards] { printWorksheet(cards); });
+        menu->addSeparator();
+        menu->addAction(text("Matching sheet as PDF…", u"ورقة التوصيل ملف PDF…"), this,
+                        [this, sheet] { writeWorksheet(sheet); });
+        menu->addAction(text("Flash cards as PDF…", u"البطاقات ملف PDF…"), this, [this, cards] { writeWorksheet(cards); });
+        menu->addSeparator();
+        menu->addAction(text("Save as a spreadsheet (.csv)…", u"حفظ جدولا بصيغة CSV…"), m_transfer,
+                        &ListTransfer::exportRequest);
+        menu->popup(PrintMenu->mapToGlobal(QPoint(0, PrintMenu->height())));
+    });
+}
+
+void EditorPanel::printWorksheet(int kind)
+{
+    if (!m_transfer->worksheetRequest())
+        return;
+    const bool english = m_transfer->isEnglish();
+    const quint64 seed = m_transfer->worksheetSeed();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(m_editor.document().subject());
+    QPrintPreviewDialog preview(&printer, window());
+    preview.setWindowTitle(english ? QStringLiteral("Print") : QStringLiteral("طباعة"));
+    preview.resize(window()->size() * 9 / 10);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter *device) {
+        QPainter painter(device);
+        Worksheet::paint(painter, *device, m_editor.document().data(), Worksheet::Kind(kind), english, seed);
+    });
+    preview.exec();
+}
+
+void EditorPanel::writeWorksheet(int kind)
+{
+    if (!m_transfer->worksheetRequest())
+        return;
+    const bool english = m_transfer->isEnglish();
+    QString folder = m_services.desktop ? m_services.desktop->desktopPath() : QString();
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString suffix = kind == int(Worksheet::Kind::FlashCards) ? (english ? QStringLiteral(" cards") : QStringLiteral(" بطاقات"))
+                                                                      : QString();
+    const QString path = QFileDialog::getSaveFileName(
+        window(), english ? QStringLiteral("Save as PDF") : QStringLiteral("حفظ ملف PDF"),
+        QDir(folder).filePath(m_editor.document().subject() + suffix + QStringLiteral(".pdf")),
+        QStringLiteral("PDF (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty())
+        return;
+    const bool written = Worksheet::writePdf(m_editor.document().data(), Worksheet::Kind(kind), english,
+                                             m_transfer->worksheetSeed(), path);
+    if (!m_services.messages)
+        return;
+    if (written)
+        m_services.messages->show(english ? QStringLiteral("The File is Saved") : QStringLiteral("تم حفظ الملف"),
+                                  QStringLiteral("Files"), MessageBoxes::OkOnly);
+    else
+        m_services.messages->show(QStringLiteral(" عذرًا، حصل خطأ أثناء فتح الملف "), QStringLiteral("   رسالة تنبيه   "),
+                                  MessageBoxes::CancelTryAgainContinue);
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class InterfaceLanguage;
+class ListTransfer;
 class PairListEditor;
 class QButtonGroup;
 class QGroupBox;
@@ -25,6 +26,9 @@ public:
 
     // Names the controls for screen readers in the interface language.
     void relabel();
+    // Pasting pairs, printing and exporting, once the main window hands over
+    // the model that does them.
+    void setTransfer(ListTransfer &transfer);
 
     // The controls, named as in the main window's design.
     QPushButton *Command6 = nullptr;
@@ -43,6 +47,7 @@ public:
     QLineEdit *Text2 = nullptr;
     QPushButton *Go = nullptr;
     QListWidget *SaveList = nullptr;
+    QToolButton *PrintMenu = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -53,7 +58,12 @@ private:
     void showPairs();
     void showSwitches();
 
+    void printWorksheet(int kind);
+    void writeWorksheet(int kind);
+
     PairListEditor &m_editor;
     InterfaceLanguage &m_language;
+    ListTransfer *m_transfer = nullptr;
+    Services m_services;
     QButtonGroup *m_durations = nullptr;
 };

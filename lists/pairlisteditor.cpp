@@ -2,7 +2,9 @@
 
 #include "editorhost.h"
 #include "pairlistdocument.h"
+#include "listtransfer.h"
 #include "pairlistfile.h"
+#include "pairtable.h"
 
 #include "platform/filesystem.h"
 #include "platform/interfacelanguage.h"
@@ -310,7 +312,8 @@ QString PairListEditor::failureText(PairListFile::Failure failure, bool english)
 
 QString PairListEditor::fileNameFor(const QString &typedName)
 {
-    return typedName.endsWith(extension, Qt::CaseInsensitive) ? typedName : typedName + extension;
+    return typedName.endsWith(extension, Qt::CaseInsensitive) || PairTable::isTablePath(typedName)
+        ? typedName : typedName + extension;
 }
 
 bool PairListEditor::isAllowedName(const QString &typedName)
@@ -380,8 +383,11 @@ PairListEditor::SaveResult PairListEditor::Save(const QString &folder, const QSt
         if (answer != MessageBoxes::Ok)
             return {SaveResult::Declined, fileName, QString()};
     }
+    // A name ending in ".csv" or ".tsv" saves a spreadsheet table.
     PairListFile::Failure why = PairListFile::Failure::None;
-    if (!PairListFile::write(m_document, path, nullptr, &why))
+    const bool written = PairTable::isTablePath(fileName) ? PairTable::write(m_document.data(), path)
+                                                           : PairListFile::write(m_document, path, nullptr, &why);
+    if (!written)
         return {SaveResult::Failed, fileName, failureText(why, m_language.isEnglish())};
     m_modified = false;
     m_host.refreshBrowserAfterSave();
@@ -422,10 +428,16 @@ PairListEditor::LoadResult PairListEditor::LoadFile(const QString &folder, const
     PairList next = m_document.data();
     next.duration = 0;
     next.loadedPairCount = 0;
+    // Spreadsheet tables are imported; what could not be read is told.
+    const QString path = pathIn(folder, selectedFile);
+    QString notice;
     PairListFile::Failure why = PairListFile::Failure::None;
-    if (!PairListFile::read(pathIn(folder, selectedFile), append, next, nullptr, &why)) {
+    const bool read = PairTable::isTablePath(path)
+        ? ListTransfer::readTable(path, append, next, m_language.isEnglish(), &notice)
+        : PairListFile::read(path, append, next, nullptr, &why);
+    if (!read) {
         if (failure)
-            *failure = failureText(why, m_language.isEnglish());
+            *failure = notice.isEmpty() ? failureText(why, m_language.isEnglish()) : notice;
         return LoadResult::Failed;
     }
     if (!append && hasWorkToLose()) {
@@ -439,6 +451,8 @@ PairListEditor::LoadResult PairListEditor::LoadFile(const QString &folder, const
     m_document.setData(next);
     // Pairs added from a file make a list that no file holds yet.
     m_modified = append;
+    if (!notice.isEmpty())
+        message(notice, notice, filesTitle, MessageBoxes::OkOnly);
     Q_EMIT startButtonShown();
     setAppendMode(false);
     setOpenMode(false);

@@ -10,6 +10,11 @@ namespace FileNames {
 
 bool matches(const QString &pattern, const QString &name)
 {
+    // "*.zelm;*.csv" lists the names that match any of its parts.
+    if (pattern.contains(u';')) {
+        const QStringList parts = pattern.split(u';');
+        return std::any_of(parts.begin(), parts.end(), [&](const QString &part) { return matches(part, name); });
+    }
     // '*' and '?' are the only wildcards; everything else matches itself.
     const QString p = pattern.toCaseFolded();
     const QString n = name.toCaseFolded();

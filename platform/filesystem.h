@@ -37,7 +37,8 @@ public:
 };
 
 namespace FileNames {
-// True when name matches a pattern of '*' and '?', letter case ignored.
+// True when name matches a pattern of '*' and '?', letter case ignored;
+// patterns joined by ';' match what any of them matches.
 bool matches(const QString &pattern, const QString &name);
 // Orders names ascending with letter case ignored (stable for equal keys).
 void sortIgnoringCase(QStringList &names);

@@ -11,7 +11,7 @@ packages=(cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev 
           qt6-translations-l10n libqt6sql6-sqlite libqt6sql6-psql
           qt6-qpa-plugins libx11-dev libgl-dev fonts-noto-core fonts-urw-base35 xvfb xauth)
 [ "$what" = test ] && packages+=(xdotool procps x11-xkb-utils appstream desktop-file-utils postgresql
-                                 pulseaudio pulseaudio-utils)
+                                 pulseaudio pulseaudio-utils poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

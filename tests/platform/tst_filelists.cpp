@@ -54,6 +54,9 @@ void tst_FileLists::patternAndOrder_data()
     QTest::newRow("star matches dots") << QStringList{"a.b.zelm", "x.zelmx"} << "*.zelm" << QStringList{"a.b.zelm"};
     QTest::newRow("hidden files are not listed")
         << QStringList{".a.zelm", ".zelm", "b.zelm"} << "*.zelm" << QStringList{"b.zelm"};
+    QTest::newRow("patterns split by semicolons")
+        << QStringList{"b.CSV", "a.zelm", "c.tsv", "d.txt", "e.csv.bak"} << "*.zelm;*.csv;*.tsv"
+        << QStringList{"a.zelm", "b.CSV", "c.tsv"};
     QTest::newRow("brackets are plain") << QStringList{"[a].zelm", "a.zelm"} << "[a].zelm" << QStringList{"[a].zelm"};
 }
 
