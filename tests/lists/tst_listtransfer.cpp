@@ -139,7 +139,11 @@ void TestListTransfer::importInBrowser()
     QCOMPARE(f.document.pairs(), pairs);
     QCOMPARE(f.document.subject(), subject);
     QCOMPARE(f.document.loadedPairCount(), double(pairs.size()));
-    QCOMPARE(f.texts(), messages);
+    // The unsaved list is given up only after the teacher said so.
+    const QString question = english
+        ? QStringLiteral("The list has changes that are not saved. Open the file and lose them?")
+        : QStringLiteral("في القائمة تغييرات لم تحفظ، هل تريد فتح الملف وفقدانها؟");
+    QCOMPARE(f.texts(), QStringList{question} + messages);
     QCOMPARE(caption.size(), 1);
     QVERIFY(!f.editor.openMode());
 }
@@ -166,12 +170,16 @@ void TestListTransfer::nothingReadableKeepsTheList()
     f.fill(4);
     const PairList before = f.document.data();
     f.editor.setOpenMode(true);
-    QCOMPARE(f.editor.LoadFile(dir.path(), QStringLiteral("junk.csv")), PairListEditor::LoadResult::Failed);
+    // The reason goes back to the browser, which shows it under its error.
+    QString failure;
+    QCOMPARE(f.editor.LoadFile(dir.path(), QStringLiteral("junk.csv"), &failure), PairListEditor::LoadResult::Failed);
     QCOMPARE(f.document.data(), before);
-    QCOMPARE(f.texts(), QStringList{"3 lines could not be read"});
-    QCOMPARE(f.editor.LoadFile(dir.path(), QStringLiteral("empty.csv")), PairListEditor::LoadResult::Failed);
+    QCOMPARE(failure, QStringLiteral("3 lines could not be read"));
+    failure.clear();
+    QCOMPARE(f.editor.LoadFile(dir.path(), QStringLiteral("empty.csv"), &failure), PairListEditor::LoadResult::Failed);
     QCOMPARE(f.document.data(), before);
-    QCOMPARE(f.platform.messages.calls.size(), 2); // the error of an unreadable file
+    QVERIFY(!failure.isEmpty());
+    QVERIFY(f.texts().isEmpty());
     QVERIFY(f.editor.openMode());
 }
 
