@@ -3,6 +3,9 @@
 #include "browser/openfile.h"
 #include "lists/editorpanel.h"
 #include "match/matchview.h"
+#include "platform/messageboxes.h"
+#include "records/recordsmodel.h"
+#include "records/recordswindow.h"
 #include "sentences/gra.h"
 #include "spelling/spelling.h"
 
@@ -11,6 +14,9 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -85,6 +91,7 @@ Form1::Form1(Form1Model &model, const Services &services, QWidget *parent)
         Label7[i] = m_matchView->label7(i);
     connect(m_matchView, &MatchView::label7Clicked, this, &Form1::Label7_Click);
     connect(m_matchView, &MatchView::label7Hovered, this, &Form1::Label7_MouseMove);
+    connect(m_matchView, &MatchView::recordsRequested, this, &Form1::openRecordsWindow);
     connect(OpenIt, &QToolButton::clicked, shell, &Shell::OpenIt_Click);
     connect(Command3, &QToolButton::clicked, shell, &Shell::Command3_Click);
     connect(Command5, &QToolButton::clicked, shell, &Shell::Command5_Click);
@@ -389,6 +396,56 @@ OpenFileModel &Form1::showBrowserWindow()
     m_browser->raise();
     m_browser->activateWindow();
     return m_browser->model();
+}
+
+void Form1::openRecordsWindow()
+{
+    RecordStore *store = m_model.records().store();
+    if (!store) {
+        // Records that failed were already told about, once.
+        if (m_model.records().location().isEmpty() && m_services.messages)
+            m_services.messages->show(m_model.isEnglish() ? QStringLiteral("No records are kept on this computer.")
+                                                          : QStringLiteral("لا تحفظ السجلات على هذا الحاسوب."),
+                                      QString(), MessageBoxes::OkOnly);
+        return;
+    }
+    if (!m_recordsModel) {
+        m_recordsModel = std::make_unique<RecordsModel>(*store, m_model);
+        m_recordsWindow = std::make_unique<RecordsWindow>(*m_recordsModel);
+        m_recordsWindow->setFont(Fonts::sans(10));
+        connect(m_recordsModel.get(), &RecordsModel::practiseRequested, this,
+                [this](const QStringList &items, const QString &pupil) {
+                    m_recordsWindow->close();
+                    m_model.practise(items, pupil);
+                });
+        connect(m_recordsWindow.get(), &RecordsWindow::exportRequested, this, &Form1::exportRecords);
+        connect(&m_model.records(), &RecordsKeeper::recorded, m_recordsModel.get(), &RecordsModel::refresh);
+        connect(&m_model.shell(), &Shell::changed, m_recordsWindow.get(), [this] {
+            if (m_recordsWindow->isVisible())
+                m_recordsWindow->relabel();
+        });
+    }
+    m_recordsModel->refresh();
+    m_recordsWindow->relabel();
+    m_recordsWindow->show();
+    m_recordsWindow->raise();
+    m_recordsWindow->activateWindow();
+}
+
+void Form1::exportRecords()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = QFileDialog::getSaveFileName(
+        m_recordsWindow.get(), m_recordsModel->text(RecordsModel::ExportButton),
+        folder + QStringLiteral("/records.csv"), QStringLiteral("CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(m_recordsModel->exportCsv()) >= 0 && file.flush();
+    if (m_services.messages)
+        m_services.messages->show(m_recordsModel->text(written ? RecordsModel::ExportDone : RecordsModel::ExportFailed),
+                                  QString(), MessageBoxes::OkOnly);
 }
 
 void Form1::bringToFront()

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -20,6 +21,9 @@ class OpenFile;
 // The main window: a frameless window with its own title strip, the menu in
 // the right-hand column and three panels over the board. It draws its model
 // and forwards what the user does to it.
+class RecordsModel;
+class RecordsWindow;
+
 class Form1 : public QWidget, private Form1Window
 {
     Q_OBJECT
@@ -81,6 +85,9 @@ private:
     void buildAbout();
     void buildOptions();
     void startUp();
+    // The pupils' records, from the records panel's button.
+    void openRecordsWindow();
+    void exportRecords();
     // Draws the shell's state: panels, captions, cover preview.
     void showShell();
     // The current-file caption, cut short with "…" when it does not fit.
@@ -95,4 +102,6 @@ private:
     EditorPanel *m_editorPanel = nullptr;
     QPointer<OpenFile> m_browser;
     SvgPicture *m_background = nullptr;
+    std::unique_ptr<RecordsModel> m_recordsModel;
+    std::unique_ptr<RecordsWindow> m_recordsWindow;
 };

@@ -1,6 +1,9 @@
 #include "form1model.h"
 
 #include "browser/openfilemodel.h"
+#include <QDate>
+#include "platform/messageboxes.h"
+#include "platform/filesystem.h"
 
 Form1Model::Form1Model(const Services &services, QObject *parent)
     : QObject(parent)
@@ -8,6 +11,7 @@ Form1Model::Form1Model(const Services &services, QObject *parent)
     , m_editor(m_document, *this, m_services, *this)
     , m_pairs(m_document, m_editor)
     , m_game(m_services, *this, m_pairs)
+    , m_records(m_game, m_pairs, *this, m_services.messages)
     , m_shell(m_game, m_editor, *this)
     , m_transfer(m_editor, *this, m_services, *this)
 {
@@ -108,8 +112,12 @@ BrowserHost::Outcome Form1Model::save(const QString &folder, const QString &file
 BrowserHost::Outcome Form1Model::load(const QString &folder, const QString &selectedFile)
 {
     QString failure;
+    const bool append = m_editor.appendMode();
     switch (m_editor.LoadFile(folder, selectedFile, &failure)) {
     case PairListEditor::LoadResult::Loaded:
+        // Another list: a game in progress on the old one has ended.
+        m_records.abandon();
+        m_records.setListFile(append ? QString() : FileNames::join(folder, selectedFile));
         return {Outcome::Done, QString(), QString()};
     case PairListEditor::LoadResult::NoSelection:
     case PairListEditor::LoadResult::Declined:
@@ -118,6 +126,32 @@ BrowserHost::Outcome Form1Model::load(const QString &folder, const QString &sele
         break;
     }
     return {Outcome::Failed, QString(), failure};
+}
+
+void Form1Model::practise(const QStringList &items, const QString &pupil)
+{
+    if (items.isEmpty())
+        return;
+    if (m_editor.isModified() && m_document.pairCount() > 0 && m_services.messages) {
+        const int answer = m_services.messages->show(
+            isEnglish() ? QStringLiteral("The list has changes that are not saved. Replace it with the practice list?")
+                        : QStringLiteral("في القائمة تغييرات لم تحفظ، هل تريد استبدالها بقائمة التدريب؟"),
+            QString(), MessageBoxes::YesNo);
+        if (answer != MessageBoxes::Yes)
+            return;
+    }
+    m_records.abandon();
+    m_shell.Label7_Click(1);
+    m_document.setName(pupil == RecordStore::noName() ? QStringLiteral("-") : pupil);
+    m_document.setSubject(isEnglish() ? QStringLiteral("Most-missed words") : QStringLiteral("الكلمات الأكثر خطأ"));
+    m_document.setYear(QString::number(QDate::currentDate().year()));
+    for (const QString &item : items) {
+        const int star = int(item.lastIndexOf(u'*'));
+        if (star > 0)
+            m_document.appendPair(item.left(star).trimmed() + QStringLiteral(" * ") + item.mid(star + 1).trimmed());
+    }
+    m_document.setLoadedPairCount(m_document.pairCount());
+    setCurrentFileCaption(m_document.subject());
 }
 
 void Form1Model::bringMainWindowToFront()

@@ -9,6 +9,7 @@
 #include "lists/pairlistdocument.h"
 #include "lists/pairlisteditor.h"
 #include "match/matchgame.h"
+#include "app/recordskeeper.h"
 #include "platform/interfacelanguage.h"
 #include "platform/services.h"
 
@@ -52,6 +53,10 @@ public:
     PairListEditor &editor() { return m_editor; }
     ListTransfer &transfer() { return m_transfer; }
     MatchGame &game() { return m_game; }
+    RecordsKeeper &records() { return m_records; }
+    // A new list of the given "first*second" pairs, a pupil's most-missed
+    // ones, opened in the editor ready to save.
+    void practise(const QStringList &items, const QString &pupil);
     Shell &shell() { return m_shell; }
     // The file browser's model while the browser is open, else null.
     OpenFileModel *browser() const;
@@ -104,6 +109,7 @@ private:
     PairListEditor m_editor;
     DocumentPairs m_pairs;
     MatchGame m_game;
+    RecordsKeeper m_records;
     Shell m_shell;
     ListTransfer m_transfer;
     Form1Window *m_window = nullptr;

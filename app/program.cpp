@@ -4,6 +4,9 @@
 #include "form1model.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
 
 Program::Program()
 {
@@ -14,6 +17,11 @@ Program::Program()
     m_qtTexts.setEnglish(m_model->isEnglish());
     QObject::connect(&m_model->shell(), &Shell::changed, &m_model->shell(),
                      [this] { m_qtTexts.setEnglish(m_model->isEnglish()); });
+    // A school that keeps one database for its classrooms sets its location;
+    // each computer keeps its own file otherwise.
+    m_model->records().setLocation(QSettings(QStringLiteral("zelm"), QStringLiteral("zelm"))
+                                       .value(QStringLiteral("records/location"),
+                                                     defaultRecordsLocation()).toString());
     m_form = std::make_unique<Form1>(*m_model, m_services.services());
     // Ends at once: nothing is asked and nothing is saved.
     QObject::connect(m_model.get(), &Form1Model::quitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
@@ -21,6 +29,19 @@ Program::Program()
 
 Program::~Program()
 {
+    // Closing the program ends the game in progress, which the records keep.
+    m_model->records().abandon();
     // The window goes before the model it draws.
     m_form.reset();
+}
+
+QString Program::defaultRecordsLocation()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("records.sqlite"));
+}
+
+void Program::setRecordsLocation(const QString &location)
+{
+    m_model->records().setLocation(location);
 }

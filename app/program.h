@@ -3,6 +3,8 @@
 #include "platform/qttranslations.h"
 #include "platform/realservices.h"
 
+#include <QString>
+
 #include <memory>
 
 class Form1;
@@ -17,6 +19,10 @@ public:
     ~Program();
     Form1Model &model() { return *m_model; }
     Form1 &mainWindow() { return *m_form; }
+    // The pupils' records: a file or a postgresql:// location; the setting
+    // "records/location" or a file in the user's data folder by default.
+    void setRecordsLocation(const QString &location);
+    static QString defaultRecordsLocation();
 
 private:
     RealServices m_services;

@@ -425,6 +425,8 @@ void MatchGame::tileClick(int i)
         return;
     }
 
+    if (!m_Choice2.isEmpty())
+        Q_EMIT wrongTry(m_Choice1, m_Choice2);
     const bool arabic = firstWordIsArabic(m_Choice1);
     if (!m_List5.contains(m_Choice1) && !m_List5.contains(m_Choice2)) {
         if (m_language.isEnglish())
@@ -532,6 +534,7 @@ void MatchGame::Timer3_Timer()
     } else {
         setInterval(CountdownTimer, 0);
         play(QStringLiteral("ALRMOFF.WAV"));
+        Q_EMIT timeUp();
     }
     Q_EMIT changed();
 }
@@ -673,6 +676,7 @@ void MatchGame::Picture5_Click()
         return;
     m_picture5Shown = false;
     TimeStarter();
+    Q_EMIT tokenUsed();
     Q_EMIT changed();
 }
 
@@ -682,6 +686,7 @@ void MatchGame::Picture6_Click()
         return;
     m_picture6Shown = false;
     TimeStarter();
+    Q_EMIT tokenUsed();
     Q_EMIT changed();
 }
 
@@ -778,9 +783,14 @@ void MatchGame::Timer2_Timer()
         m_dial = DialTick;
         play(QStringLiteral("win.WAV"));
         showMessage(3 + (m_picture5Shown ? 1 : 0) + (m_picture6Shown ? 1 : 0));
-        if (m_TriesL == 0)
-            m_List4.append(m_pairs.subject() + QStringLiteral(" - ") + m_info.text());
+        if (m_TriesL == 0) {
+            // The entry names the learner when the name box holds a name.
+            const QString name = pupilName();
+            m_List4.append((name.isEmpty() ? QString() : name + QStringLiteral(" - ")) + m_pairs.subject()
+                           + QStringLiteral(" - ") + m_info.text());
+        }
         m_startButtonShown = true;
+        Q_EMIT won();
         Q_EMIT changed();
         return;
     }
@@ -796,6 +806,7 @@ void MatchGame::Timer2_Timer()
 
 void MatchGame::Command5_Click()
 {
+    Q_EMIT aboutToReset();
     m_Text4.clear();
     m_List4.clear();
     m_List5.clear();
@@ -812,6 +823,12 @@ void MatchGame::Command5_Click()
 void MatchGame::setText4(const QString &name)
 {
     m_Text4 = name;
+}
+
+QString MatchGame::pupilName() const
+{
+    const QString name = m_Text4.trimmed();
+    return name == QStringLiteral("الاسم") ? QString() : name;
 }
 
 // ---------------------------------------------------------------- message line

@@ -107,6 +107,9 @@ public:
     // --- End of a game and records
     void Command5_Click(); // reset
     void setText4(const QString &name);
+    // The learner's name from the name box; empty while it holds none (or
+    // only its own "الاسم").
+    QString pupilName() const;
 
     // --- Message line
     // Sets the message number and runs the message routine.
@@ -168,6 +171,16 @@ Q_SIGNALS:
     void editorPanelHideRequested();
     // A start deals a board; the board is to be seen in front of every panel.
     void started();
+    // The two words of a wrong try, in the order they were chosen.
+    void wrongTry(const QString &first, const QString &second);
+    // An extension token gave the countdown more time.
+    void tokenUsed();
+    // The countdown ran out (the alarm sounded).
+    void timeUp();
+    // The slow tick found every pair: the game is won.
+    void won();
+    // The reset emptied the counters and lists; what they held is gone.
+    void aboutToReset();
 
 private:
     void setInterval(Timer t, int ms);

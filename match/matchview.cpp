@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QToolButton>
 #include <QTimer>
 
 using namespace MatchWidgets;
@@ -229,6 +230,15 @@ MatchView::MatchView(QWidget *form, MatchGame &game, const Services &, Interface
         hideFrame2();
         Q_EMIT frame2Closed();
     });
+    // Beside the close mark: the records of every pupil and game.
+    m_recordsButton = new QToolButton(m_frame2);
+    m_recordsButton->setObjectName(QStringLiteral("RecordsButton"));
+    m_recordsButton->setGeometry(Twips::rect(1830, 150, 1320, 420));
+    m_recordsButton->setFont(Fonts::sans(9, true));
+    m_recordsButton->setAutoRaise(true);
+    m_recordsButton->setCursor(Qt::PointingHandCursor);
+    connect(m_recordsButton, &QToolButton::clicked, this, &MatchView::recordsRequested);
+    relabelRecordsButton();
     m_text4 = new QLineEdit(m_frame2);
     m_text4->setObjectName(QStringLiteral("Text4"));
     m_text4->setGeometry(Twips::rect(210, 630, 2940, 360));
@@ -332,6 +342,15 @@ void MatchView::setCoverPicture(int index)
 void MatchView::languageChanged()
 {
     m_game.languageChanged();
+    relabelRecordsButton();
+}
+
+void MatchView::relabelRecordsButton()
+{
+    const QString caption = m_language.isEnglish() ? QStringLiteral("Records") : QStringLiteral("السجلات");
+    m_recordsButton->setText(caption);
+    m_recordsButton->setAccessibleName(m_language.isEnglish() ? QStringLiteral("Pupils' records")
+                                                              : QStringLiteral("سجلات التلاميذ"));
 }
 
 QWidget *MatchView::board() const { return m_board; }

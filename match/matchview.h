@@ -15,6 +15,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QToolButton;
 class QTimer;
 class QWidget;
 struct Services;
@@ -84,15 +85,19 @@ Q_SIGNALS:
     void label7Hovered(int index);
     // The close spot Image9 of the mistakes and portfolio panel was pressed.
     void frame2Closed();
+    // The panel's records button asks for the pupils' records window.
+    void recordsRequested();
 
 private:
     void refresh();
     void fitInfo();
+    void relabelRecordsButton();
     void onIntervalSet(int timer, int milliseconds);
     const QImage *frame(const QString &path);
 
     MatchGame &m_game;
     InterfaceLanguage &m_language;
+    QToolButton *m_recordsButton = nullptr;
     QWidget *m_form;
     QPointer<QObject> m_gameAlive;
 
