@@ -14,6 +14,7 @@ Program::Program()
                               QStringLiteral("fa_defau.wav"), QStringLiteral("ALRMOFF.WAV"), QStringLiteral("win.WAV")});
     m_model = std::make_unique<Form1Model>(m_services.services());
     // Qt's own buttons and dialogs speak the interface language too.
+    m_services.messageBoxes().setLanguage(m_model.get());
     m_qtTexts.setEnglish(m_model->isEnglish());
     QObject::connect(&m_model->shell(), &Shell::changed, &m_model->shell(),
                      [this] { m_qtTexts.setEnglish(m_model->isEnglish()); });
@@ -33,6 +34,7 @@ Program::~Program()
     m_model->records().abandon();
     // The window goes before the model it draws.
     m_form.reset();
+    m_services.messageBoxes().setLanguage(nullptr);
 }
 
 QString Program::defaultRecordsLocation()
