@@ -2,6 +2,7 @@
 
 #include "form1.h"
 #include "form1model.h"
+#include "platform/pressable.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,6 +11,7 @@
 
 Program::Program()
 {
+    Pressable::installAccessibility();
     m_services.preloadSounds({QStringLiteral("Flip.WAV"), QStringLiteral("Right.WAV"), QStringLiteral("BLIP.wav"),
                               QStringLiteral("fa_defau.wav"), QStringLiteral("ALRMOFF.WAV"), QStringLiteral("win.WAV")});
     m_model = std::make_unique<Form1Model>(m_services.services());
