@@ -10,6 +10,7 @@
 #include "spelling/spelling.h"
 
 #include "platform/fonts.h"
+#include "platform/pressable.h"
 #include "platform/svgpicture.h"
 #include "platform/twips.h"
 
@@ -143,6 +144,7 @@ void Form1::buildTitle()
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setToolTip(QStringLiteral("تصغير"));
     Image2->setCursor(Qt::PointingHandCursor);
+    Pressable::mark(Image2);
     place(Image2, 13185, 135, 270, 300);
     Image2->installEventFilter(this);
 
@@ -150,6 +152,7 @@ void Form1::buildTitle()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setToolTip(QStringLiteral("إغلاق"));
     Image1->setCursor(Qt::PointingHandCursor);
+    Pressable::mark(Image1);
     place(Image1, 13515, 120, 270, 300);
     Image1->installEventFilter(this);
 }
@@ -162,6 +165,7 @@ QLabel *Form1::makeLabel7(int index, QWidget *parent, int top)
     label->setFont(Fonts::sans(10, true));
     label->setMouseTracking(true);
     label->setCursor(Qt::PointingHandCursor);
+    Pressable::mark(label, QAccessible::MenuItem);
     // Reachable with the keyboard too: Tab to an entry, Enter or Space runs it.
     label->setFocusPolicy(index == 2 ? Qt::NoFocus : Qt::TabFocus);
     label->setPalette(labelPalette(label, false));
@@ -315,6 +319,10 @@ void Form1::showShell()
     lang->setChecked(shell.isEnglish());
     lang->setText(shell.switchCaption());
     const QStringList captions = shell.labelCaptions();
+    const bool en = shell.isEnglish();
+    Image1->setAccessibleName(en ? QStringLiteral("Close the program") : QStringLiteral("إغلاق البرنامج"));
+    Image2->setAccessibleName(en ? QStringLiteral("Minimize") : QStringLiteral("تصغير"));
+    Command13[3]->setAccessibleName(en ? QStringLiteral("Next cover picture") : QStringLiteral("صورة الغطاء التالية"));
     for (int i = 0; i < 12; ++i) {
         if (i >= 7 && i <= 9) {
             m_matchView->setLabel7Caption(i, captions.at(i));

@@ -2,6 +2,7 @@
 
 #include "form1.h"
 #include "form1model.h"
+#include "platform/pressable.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,10 +11,12 @@
 
 Program::Program()
 {
+    Pressable::installAccessibility();
     m_services.preloadSounds({QStringLiteral("Flip.WAV"), QStringLiteral("Right.WAV"), QStringLiteral("BLIP.wav"),
                               QStringLiteral("fa_defau.wav"), QStringLiteral("ALRMOFF.WAV"), QStringLiteral("win.WAV")});
     m_model = std::make_unique<Form1Model>(m_services.services());
     // Qt's own buttons and dialogs speak the interface language too.
+    m_services.messageBoxes().setLanguage(m_model.get());
     m_qtTexts.setEnglish(m_model->isEnglish());
     QObject::connect(&m_model->shell(), &Shell::changed, &m_model->shell(),
                      [this] { m_qtTexts.setEnglish(m_model->isEnglish()); });
@@ -33,6 +36,7 @@ Program::~Program()
     m_model->records().abandon();
     // The window goes before the model it draws.
     m_form.reset();
+    m_services.messageBoxes().setLanguage(nullptr);
 }
 
 QString Program::defaultRecordsLocation()

@@ -1,5 +1,8 @@
 #include "openfile.h"
 
+#include "browser/browserhost.h"
+#include "platform/pressable.h"
+
 #include "platform/filesystem.h"
 #include "platform/folderlistview.h"
 #include "platform/fonts.h"
@@ -42,6 +45,7 @@ public:
         , m_onClick(std::move(onClick))
     {
         setCursor(Qt::PointingHandCursor);
+        Pressable::mark(this, QAccessible::Link);
     }
 
 protected:
@@ -114,6 +118,7 @@ OpenFile::OpenFile(QWidget *mainWindow, BrowserHost &host, const Services &servi
     if (QFile::exists(backgroundPicture))
         m_background = new QSvgRenderer(backgroundPicture, this);
     build();
+    nameControls(host.isEnglish());
 
     connect(&m_model, &OpenFileModel::changed, this, &OpenFile::sync);
     connect(&m_model, &OpenFileModel::moved, this, &OpenFile::followPosition);
@@ -135,6 +140,20 @@ OpenFile::~OpenFile()
     // The controls go first, while the model their handlers reach still lives.
     m_syncing = true;
     qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+void OpenFile::nameControls(bool en)
+{
+    // Buttons that show only an icon, and lists and boxes without a label,
+    // are named for screen readers in the interface language.
+    ComdRefresh->setAccessibleName(en ? QStringLiteral("Refresh") : QStringLiteral("تحديث"));
+    Image2->setAccessibleName(en ? QStringLiteral("Close") : QStringLiteral("إغلاق"));
+    Pressable::mark(Image2);
+    Dir1->setAccessibleName(en ? QStringLiteral("Folders") : QStringLiteral("المجلدات"));
+    File1->setAccessibleName(en ? QStringLiteral("Files") : QStringLiteral("الملفات"));
+    Drive1->setAccessibleName(en ? QStringLiteral("Drives") : QStringLiteral("الأقراص"));
+    Text1->setAccessibleName(en ? QStringLiteral("File name") : QStringLiteral("اسم الملف"));
+    Text2->setAccessibleName(en ? QStringLiteral("New folder name") : QStringLiteral("اسم المجلد الجديد"));
 }
 
 void OpenFile::build()

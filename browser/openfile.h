@@ -36,6 +36,7 @@ protected:
 
 private:
     void build();
+    void nameControls(bool english);
     void sync();
     void syncFolders();
     void followPosition();

@@ -296,6 +296,7 @@ void EditorPanel::relabel()
     name(Check9, "English keyboard for the word", QStringLiteral("لوحة مفاتيح إنجليزية للكلمة"));
     name(Check4, "Arabic keyboard for the meaning", QStringLiteral("لوحة مفاتيح عربية للمعنى"));
     name(Command8, "Edit the selected pair", QStringLiteral("تحرير الزوج المحدد"));
+    name(SaveList, "Pairs of the list", QStringLiteral("ثنائيات القائمة"));
 }
 
 bool EditorPanel::eventFilter(QObject *watched, QEvent *event)

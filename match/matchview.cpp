@@ -238,7 +238,6 @@ MatchView::MatchView(QWidget *form, MatchGame &game, const Services &, Interface
     m_recordsButton->setAutoRaise(true);
     m_recordsButton->setCursor(Qt::PointingHandCursor);
     connect(m_recordsButton, &QToolButton::clicked, this, &MatchView::recordsRequested);
-    relabelRecordsButton();
     m_text4 = new QLineEdit(m_frame2);
     m_text4->setObjectName(QStringLiteral("Text4"));
     m_text4->setGeometry(Twips::rect(210, 630, 2940, 360));
@@ -253,6 +252,7 @@ MatchView::MatchView(QWidget *form, MatchGame &game, const Services &, Interface
     m_list4->setGeometry(Twips::rect(210, 1110, 2940, 2910));
     for (QListWidget *l : {m_list5, m_list4})
         l->setFont(Fonts::sans(10, true));
+    nameControls();
     m_frame2->hide();
 
     // Timers follow the intervals the game sets.
@@ -342,11 +342,20 @@ void MatchView::setCoverPicture(int index)
 void MatchView::languageChanged()
 {
     m_game.languageChanged();
-    relabelRecordsButton();
+    nameControls();
 }
 
-void MatchView::relabelRecordsButton()
+void MatchView::nameControls()
 {
+    // The panel's and the counters' names follow the language too.
+    const bool en = m_language.isEnglish();
+    m_text4->setAccessibleName(en ? QStringLiteral("Pupil's name") : QStringLiteral("اسم التلميذ"));
+    m_list4->setAccessibleName(en ? QStringLiteral("Portfolio") : QStringLiteral("قائمة الإنجاز"));
+    m_list5->setAccessibleName(en ? QStringLiteral("Mistakes") : QStringLiteral("قائمة الأخطاء"));
+    m_image3->setAccessibleName(en ? QStringLiteral("Wrong tries") : QStringLiteral("عدد المحاولات الخاطئة"));
+    m_image4->setAccessibleName(en ? QStringLiteral("Right tries") : QStringLiteral("عدد المحاولات الصحيحة"));
+    m_picture5->setAccessibleName(en ? QStringLiteral("More time") : QStringLiteral("وقت إضافي"));
+    m_picture6->setAccessibleName(en ? QStringLiteral("More time") : QStringLiteral("وقت إضافي"));
     const QString caption = m_language.isEnglish() ? QStringLiteral("Records") : QStringLiteral("السجلات");
     m_recordsButton->setText(caption);
     m_recordsButton->setAccessibleName(m_language.isEnglish() ? QStringLiteral("Pupils' records")
@@ -441,6 +450,27 @@ void MatchView::refresh()
                 m_dial->showFrame(*image);
         }
         break;
+    }
+
+    // A screen reader reads the dial as words: stopped, won, or the seconds left.
+    {
+        const bool en = m_language.isEnglish();
+        QString value;
+        switch (m_game.dial()) {
+        case MatchGame::DialStop:
+            value = en ? QStringLiteral("stopped") : QStringLiteral("متوقف");
+            break;
+        case MatchGame::DialTick:
+            value = en ? QStringLiteral("done") : QStringLiteral("تم");
+            break;
+        case MatchGame::DialFrame:
+            value = en ? QStringLiteral("%1 seconds left").arg(qMax(0, int(m_game.countdownRemaining())))
+                       : QStringLiteral("بقي %1 ثانية").arg(qMax(0, int(m_game.countdownRemaining())));
+            break;
+        }
+        const QString name = (en ? QStringLiteral("Countdown: ") : QStringLiteral("العد التنازلي: ")) + value;
+        if (m_dial->accessibleName() != name)
+            m_dial->setAccessibleName(name);
     }
 
     setShown(m_image13[0], m_game.stopClockShown());

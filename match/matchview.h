@@ -91,7 +91,8 @@ Q_SIGNALS:
 private:
     void refresh();
     void fitInfo();
-    void relabelRecordsButton();
+    // Names for screen readers, and the records button, in the interface language.
+    void nameControls();
     void onIntervalSet(int timer, int milliseconds);
     const QImage *frame(const QString &path);
 

@@ -1,5 +1,7 @@
 #include "matchwidgets.h"
 
+#include "platform/pressable.h"
+
 #include "platform/fonts.h"
 
 #include <QKeyEvent>
@@ -340,6 +342,7 @@ void Dial::paintEvent(QPaintEvent *)
 ClickLabel::ClickLabel(QWidget *parent)
     : QLabel(parent)
 {
+    Pressable::mark(this);
     setMouseTracking(true);
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);

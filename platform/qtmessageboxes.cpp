@@ -1,5 +1,7 @@
 #include "qtmessageboxes.h"
 
+#include "interfacelanguage.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,26 +17,31 @@ int QtMessageBoxes::show(const QString &text, const QString &title, int buttonSe
     box.setIcon(QMessageBox::NoIcon);
     box.setText(text);
     box.setWindowTitle(title.isEmpty() ? m_programTitle : title);
+    const bool english = !m_language || m_language->isEnglish();
     QHash<QAbstractButton *, int> answers;
+    // Qt's standard buttons take their captions from Qt's translation.
+    auto standard = [&](QMessageBox::StandardButton button, int answer) {
+        answers.insert(box.addButton(button), answer);
+    };
     auto add = [&](const QString &caption, QMessageBox::ButtonRole role, int answer) {
         answers.insert(box.addButton(caption, role), answer);
     };
     switch (buttonSet) {
     case OkCancel:
-        add(QStringLiteral("OK"), QMessageBox::AcceptRole, Ok);
-        add(QStringLiteral("Cancel"), QMessageBox::RejectRole, Cancel);
+        standard(QMessageBox::Ok, Ok);
+        standard(QMessageBox::Cancel, Cancel);
         break;
     case YesNo:
-        add(QStringLiteral("Yes"), QMessageBox::YesRole, Yes);
-        add(QStringLiteral("No"), QMessageBox::NoRole, No);
+        standard(QMessageBox::Yes, Yes);
+        standard(QMessageBox::No, No);
         break;
     case CancelTryAgainContinue:
-        add(QStringLiteral("Cancel"), QMessageBox::RejectRole, Cancel);
-        add(QStringLiteral("Try Again"), QMessageBox::AcceptRole, TryAgain);
-        add(QStringLiteral("Continue"), QMessageBox::AcceptRole, Continue);
+        standard(QMessageBox::Cancel, Cancel);
+        add(english ? QStringLiteral("Try Again") : QStringLiteral("أعد المحاولة"), QMessageBox::AcceptRole, TryAgain);
+        add(english ? QStringLiteral("Continue") : QStringLiteral("متابعة"), QMessageBox::AcceptRole, Continue);
         break;
     default:
-        add(QStringLiteral("OK"), QMessageBox::AcceptRole, Ok);
+        standard(QMessageBox::Ok, Ok);
         break;
     }
     box.exec();

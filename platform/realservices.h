@@ -17,6 +17,7 @@ class RealServices
 public:
     RealServices();
     Services services();
+    QtMessageBoxes &messageBoxes() { return m_messages; }
     // Names the program's sounds; they are read and decoded together at the
     // first play, not now.
     void preloadSounds(const QStringList &names);

@@ -1,5 +1,7 @@
 #include "gra.h"
 
+#include "platform/pressable.h"
+
 #include "sentences/wordtile.h"
 
 #include "platform/filelists.h"
@@ -394,6 +396,11 @@ Gra::Gra(QWidget *mainWindow, const Services &services, const InterfaceLanguage 
     connect(Command34, &QPushButton::clicked, this, &Gra::Command34_Click);
     connect(Command31, &QPushButton::clicked, this, &Gra::Command31_Click);
     connect(Command15, &QPushButton::clicked, this, &Gra::Command15_Click);
+    // The buttons show only icons: screen readers hear their names.
+    Command1->setAccessibleName(text("Open a sentence file", "فتح ملف جمل"));
+    Command34->setAccessibleName(text("Clear the sentence line", "مسح سطر الجملة"));
+    Command31->setAccessibleName(text("Next question", "السؤال التالي"));
+    Command15->setAccessibleName(text("Show all the words again", "إظهار كل الكلمات من جديد"));
 
     title = new TitleStrip(this);
     title->setObjectName(QStringLiteral("title"));
@@ -402,6 +409,8 @@ Gra::Gra(QWidget *mainWindow, const Services &services, const InterfaceLanguage 
     Image2 = makeLabel(title, "Image2", Twips::rect(105, 60, 270, 345));
     Image2->setToolTip(QStringLiteral("Close"));
     Image2->installEventFilter(this);
+    Pressable::mark(Image2);
+    Image2->setAccessibleName(text("Close", "إغلاق"));
     Image3 = makeLabel(title, "Image3", Twips::rect(12300, 15, 270, 345));
     Image3->setPixmap(closeBoxPixmap(Image3->size(), true, devicePixelRatioF()));
 
@@ -413,6 +422,8 @@ Gra::Gra(QWidget *mainWindow, const Services &services, const InterfaceLanguage 
     Image4 = makeLabel(OpenFilePic, "Image4", Twips::rect(15, 15, 420, 420));
     Image4->setToolTip(QStringLiteral("Close"));
     Image4->installEventFilter(this);
+    Pressable::mark(Image4);
+    Image4->setAccessibleName(text("Close the file panel", "إغلاق لوحة الملفات"));
     Drive1 = new QComboBox(OpenFilePic);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     Drive1->setGeometry(Twips::rect(45, 480, 3300, 360));
@@ -431,6 +442,9 @@ Gra::Gra(QWidget *mainWindow, const Services &services, const InterfaceLanguage 
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(Twips::rect(3450, 480, 3855, 3375));
     File1->setFont(Fonts::sans(10));
+    File1->setAccessibleName(text("Sentence files", "ملفات الجمل"));
+    Dir1->setAccessibleName(text("Folders", "المجلدات"));
+    Drive1->setAccessibleName(text("Drives", "الأقراص"));
     Home = new QPushButton(OpenFilePic);
     Home->setObjectName(QStringLiteral("Home"));
     Home->setGeometry(Twips::rect(45, 3900, 3300, 495));

@@ -176,6 +176,12 @@ Spelling::Spelling(QWidget *mainWindow, const Services &services, const Interfac
     connect(Command14, &QPushButton::clicked, this, &Spelling::Command14_Click);
     connect(Command10, &QPushButton::clicked, this, &Spelling::Command10_Click);
     connect(Command12, &QPushButton::clicked, this, &Spelling::Command12_Click);
+    // The buttons show only icons: screen readers hear their names.
+    Command1->setAccessibleName(text("Word lists", "قوائم الكلمات"));
+    Command15->setAccessibleName(text("Take back", "تراجع"));
+    Command14->setAccessibleName(text("Next word", "الكلمة التالية"));
+    Command10->setAccessibleName(text("Hint", "تلميح"));
+    Command12->setAccessibleName(text("Close", "إغلاق"));
 
     Label1 = new FittedText(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -218,6 +224,9 @@ Spelling::Spelling(QWidget *mainWindow, const Services &services, const Interfac
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(Twips::rect(3570, 30, 4110, 3330));
     File1->setFont(Fonts::sans(9));
+    File1->setAccessibleName(text("Word lists", "قوائم الكلمات"));
+    Dir1->setAccessibleName(text("Folders", "المجلدات"));
+    Drive1->setAccessibleName(text("Drives", "الأقراص"));
     connect(File1, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!m_syncing)
             m_files->setSelectedIndex(row);
