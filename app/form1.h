@@ -9,6 +9,7 @@
 
 #include <array>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -69,8 +70,18 @@ public:
     QPushButton *Command22 = nullptr;
     std::array<QPushButton *, 4> Command13{};
 
+    // The display block of the options panel: zoom and full screen.
+    QWidget *Display = nullptr;
+    QComboBox *ZoomChoice = nullptr;
+    QPushButton *FullScreen = nullptr;
+    // Full screen on F11 or from the options panel; Escape leaves it.
+    void setFullScreen(bool fullScreen);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     OpenFileModel &showBrowserWindow() override;
@@ -80,6 +91,10 @@ private:
     void buildMenu();
     void buildAbout();
     void buildOptions();
+    void buildDisplay();
+    void relabelDisplay();
+    // Full screen keeps the window's natural layout, centred on the screen.
+    void placeContent();
     void startUp();
     // Draws the shell's state: panels, captions, cover preview.
     void showShell();
@@ -95,4 +110,9 @@ private:
     EditorPanel *m_editorPanel = nullptr;
     QPointer<OpenFile> m_browser;
     SvgPicture *m_background = nullptr;
+    QLabel *m_zoomLabel = nullptr;
+    QLabel *m_zoomNote = nullptr;
+    QPoint m_contentOffset;
+    // Escape belongs to the window's controls except in full screen.
+    class QShortcut *m_leaveFullScreen = nullptr;
 };
