@@ -25,6 +25,8 @@
 
 namespace {
 const QColor menuHighlight(159, 196, 163);
+// Around the window in full screen.
+const QColor fullScreenFrame(34, 40, 36);
 
 QString coverPath(int index)
 {
@@ -340,10 +342,19 @@ void Form1::setFullScreen(bool fullScreen)
 {
     if (fullScreen == isFullScreen())
         return;
-    if (fullScreen)
+    // Without a window manager that knows full screen (a bare X server, a
+    // kiosk) the window takes the screen itself and gives it back.
+    if (fullScreen) {
+        m_normalGeometry = geometry();
         showFullScreen();
-    else
+        // Through the window itself: QWidget::setGeometry would end full screen.
+        if (const QScreen *s = screen(); s && windowHandle())
+            windowHandle()->setGeometry(s->geometry());
+    } else {
         showNormal();
+        if (m_normalGeometry.isValid())
+            setGeometry(m_normalGeometry);
+    }
 }
 
 void Form1::placeContent()
@@ -358,8 +369,27 @@ void Form1::placeContent()
     m_contentOffset = offset;
     for (QObject *child : children()) {
         auto *w = qobject_cast<QWidget *>(child);
-        if (w && !w->isWindow())
+        if (w && !w->isWindow() && !m_curtains.contains(w))
             w->move(w->pos() + delta);
+    }
+    // The title strip and the menu reach past the window's edge, which
+    // clipped them; in full screen two curtains do.
+    if (m_curtains.isEmpty()) {
+        for (int i = 0; i < 2; ++i) {
+            auto *curtain = new QWidget(this);
+            curtain->setAutoFillBackground(true);
+            QPalette p = curtain->palette();
+            p.setColor(QPalette::Window, fullScreenFrame);
+            curtain->setPalette(p);
+            m_curtains << curtain;
+        }
+    }
+    const QRect content(offset, natural);
+    m_curtains[0]->setGeometry(content.right() + 1, 0, std::max(0, width() - content.right() - 1), height());
+    m_curtains[1]->setGeometry(0, content.bottom() + 1, width(), std::max(0, height() - content.bottom() - 1));
+    for (QWidget *curtain : std::as_const(m_curtains)) {
+        curtain->setVisible(!offset.isNull());
+        curtain->raise();
     }
     update();
 }
@@ -386,7 +416,7 @@ void Form1::paintEvent(QPaintEvent *)
     if (m_contentOffset.isNull())
         return;
     QPainter p(this);
-    p.fillRect(rect(), QColor(34, 40, 36));
+    p.fillRect(rect(), fullScreenFrame);
 }
 
 void Form1::startUp()

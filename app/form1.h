@@ -3,7 +3,9 @@
 #include "form1model.h"
 #include "platform/services.h"
 
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QPointer>
 #include <QWidget>
 
@@ -113,6 +115,8 @@ private:
     QLabel *m_zoomLabel = nullptr;
     QLabel *m_zoomNote = nullptr;
     QPoint m_contentOffset;
+    QRect m_normalGeometry;
+    QList<QWidget *> m_curtains;
     // Escape belongs to the window's controls except in full screen.
     class QShortcut *m_leaveFullScreen = nullptr;
 };
