@@ -3,6 +3,7 @@
 #include "lists/pairlistfile.h"
 #include "lists/pairtable.h"
 #include "lists/worksheet.h"
+#include "zoom.h"
 
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -17,11 +18,60 @@ void say(const QString &text)
     std::fputs(qPrintable(text + u'\n'), stderr);
 }
 
+const char usageText[] = "usage: zelm [--zoom PERCENT | --fit]\n"
+                        "       zelm --convert IN OUT          (.zelm, .csv, .tsv)\n"
+                        "       zelm --worksheet IN OUT.pdf [--english]\n"
+                        "       zelm --help | --version\n"
+                        "\n"
+                        "  --zoom PERCENT   draw every window at PERCENT of its size (50 to 400)\n"
+                        "  --fit            draw the main window as large as the screen allows\n"
+                        "  --convert        convert a list between .zelm, .csv and .tsv\n"
+                        "  --worksheet      write the matching sheet and its answer key as PDF\n"
+                        "  --help           show this text\n"
+                        "  --version        show the program's version\n";
+
 int usage()
 {
-    say(QStringLiteral("usage: zelm --convert IN OUT          (.zelm, .csv, .tsv)\n"
-                       "       zelm --worksheet IN OUT.pdf [--english]"));
+    std::fputs(usageText, stderr);
     return 2;
+}
+
+QStringList arguments(int argc, char *argv[])
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+
+// The zoom options, last one counting; false when one of them is wrong.
+bool parseZoom(const QStringList &args, std::optional<int> &zoom)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        QString value;
+        if (arg == QLatin1String("--fit")) {
+            zoom = Zoom::fitToScreen;
+            continue;
+        }
+        if (arg == QLatin1String("--zoom")) {
+            if (++i == args.size())
+                return false;
+            value = args.at(i);
+        } else if (arg.startsWith(QLatin1String("--zoom="))) {
+            value = arg.mid(7);
+        } else {
+            continue;
+        }
+        if (value.endsWith(u'%'))
+            value.chop(1);
+        bool ok = false;
+        const int percent = value.toInt(&ok);
+        if (!ok || percent == Zoom::fitToScreen || !Zoom::acceptable(percent))
+            return false;
+        zoom = percent;
+    }
+    return true;
 }
 
 bool isZelm(const QString &path)
@@ -102,6 +152,20 @@ std::optional<int> run(int argc, char *argv[])
 {
     if (argc < 2)
         return std::nullopt;
+    const QStringList all = arguments(argc, argv);
+    if (all.contains(QLatin1String("--help")) || all.contains(QLatin1String("-h"))) {
+        std::fputs(usageText, stdout);
+        return 0;
+    }
+    if (all.contains(QLatin1String("--version"))) {
+        std::fputs("zelm " ZELM_VERSION "\n", stdout);
+        return 0;
+    }
+    std::optional<int> zoom;
+    if (!parseZoom(all, zoom)) {
+        say(QStringLiteral("zelm: --zoom takes a percentage from 50 to 400"));
+        return usage();
+    }
     const QString command = QString::fromLocal8Bit(argv[1]);
     if (command != QLatin1String("--convert") && command != QLatin1String("--worksheet"))
         return std::nullopt;
@@ -114,6 +178,14 @@ std::optional<int> run(int argc, char *argv[])
     if (command == QLatin1String("--convert"))
         return english ? usage() : convert(args.at(0), args.at(1));
     return worksheet(argc, argv, args.at(0), args.at(1), english);
+}
+
+std::optional<int> zoom(int argc, char *argv[])
+{
+    std::optional<int> zoom;
+    if (!parseZoom(arguments(argc, argv), zoom))
+        return std::nullopt;
+    return zoom;
 }
 
 }

@@ -6,7 +6,16 @@
 // folder of lists:
 //     zelm --convert IN OUT            between .zelm, .csv and .tsv, by extension
 //     zelm --worksheet IN OUT.pdf      the matching sheet and its answer key
-// An exit code when the arguments asked for such work, nothing otherwise.
+//     zelm --help | --version
+// An exit code when the arguments asked for such work or were wrong,
+// nothing when the program is to open its window.
+//
+// Options for the window, read by zoom():
+//     zelm --zoom PERCENT          draw everything at PERCENT (50 to 400)
+//     zelm --fit                   as large as the screen allows
 namespace CommandLine {
 std::optional<int> run(int argc, char *argv[]);
+// The zoom asked for on the command line (percent or Zoom::fitToScreen),
+// nothing when none was; run() has already refused a wrong one.
+std::optional<int> zoom(int argc, char *argv[]);
 }

@@ -13,21 +13,27 @@
 #include "platform/pressable.h"
 #include "platform/svgpicture.h"
 #include "platform/twips.h"
+#include "zoom.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QStandardPaths>
+#include <QComboBox>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolButton>
 #include <QWindow>
 
 namespace {
 const QColor menuHighlight(159, 196, 163);
+// Around the window in full screen.
+const QColor fullScreenFrame(34, 40, 36);
 
 QString coverPath(int index)
 {
@@ -286,6 +292,142 @@ void Form1::buildOptions()
     auto *picture = new SvgPicture(QStringLiteral(":/pictures/options.svg"), Options);
     picture->setObjectName(QStringLiteral("Picture8"));
     place(picture, 3945, 1545, 3825, 3900);
+
+    buildDisplay();
+}
+
+void Form1::buildDisplay()
+{
+    Display = new QWidget(Options);
+    Display->setObjectName(QStringLiteral("Display"));
+    place(Display, 660, 5640, 7110, 900);
+
+    m_zoomLabel = new QLabel(Display);
+    m_zoomLabel->setFont(Fonts::sans(10, true));
+    m_zoomLabel->setAlignment(Qt::AlignCenter);
+    place(m_zoomLabel, 0, 0, 1800, 420);
+
+    ZoomChoice = new QComboBox(Display);
+    ZoomChoice->setObjectName(QStringLiteral("ZoomChoice"));
+    ZoomChoice->setFont(Fonts::sans(10, true));
+    for (const int zoom : Zoom::choices())
+        ZoomChoice->addItem(QString(), zoom);
+    ZoomChoice->setCurrentIndex(std::max(0, ZoomChoice->findData(m_model.zoom())));
+    place(ZoomChoice, 1860, 0, 2400, 420);
+    connect(ZoomChoice, &QComboBox::activated, this,
+            [this](int index) { m_model.setZoom(ZoomChoice->itemData(index).toInt()); });
+
+    FullScreen = panelButton(Display, QString(), 4440, 0, 2670, 420);
+    FullScreen->setObjectName(QStringLiteral("FullScreen"));
+    connect(FullScreen, &QPushButton::clicked, this, [this] { setFullScreen(!isFullScreen()); });
+
+    // Qt scales every window by one factor, read when the program starts.
+    m_zoomNote = new QLabel(Display);
+    m_zoomNote->setFont(Fonts::sans(8, false));
+    m_zoomNote->setAlignment(Qt::AlignCenter);
+    m_zoomNote->setWordWrap(true);
+    place(m_zoomNote, 0, 480, 7110, 420);
+
+    auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(f11, &QShortcut::activated, this, [this] { setFullScreen(!isFullScreen()); });
+    m_leaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_leaveFullScreen->setEnabled(false);
+    connect(m_leaveFullScreen, &QShortcut::activated, this, [this] { setFullScreen(false); });
+}
+
+void Form1::relabelDisplay()
+{
+    const bool english = m_model.isEnglish();
+    m_zoomLabel->setText(english ? QStringLiteral("Zoom") : QStringLiteral("حجم العرض"));
+    for (int i = 0; i < ZoomChoice->count(); ++i)
+        ZoomChoice->setItemText(i, Zoom::caption(ZoomChoice->itemData(i).toInt(), english));
+    FullScreen->setText(isFullScreen() ? (english ? QStringLiteral("Leave full screen (Esc)")
+                                                  : QStringLiteral("الخروج من ملء الشاشة (Esc)"))
+                                       : (english ? QStringLiteral("Full screen (F11)")
+                                                  : QStringLiteral("ملء الشاشة (F11)")));
+    m_zoomNote->setText(english ? QStringLiteral("A new zoom takes effect when the program starts again.")
+                                : QStringLiteral("يسري الحجم الجديد عند تشغيل البرنامج مرة أخرى."));
+}
+
+void Form1::setFullScreen(bool fullScreen)
+{
+    if (fullScreen == isFullScreen())
+        return;
+    // Without a window manager that knows full screen (a bare X server, a
+    // kiosk) the window takes the screen itself and gives it back.
+    if (fullScreen) {
+        m_normalGeometry = geometry();
+        showFullScreen();
+        // Through the window itself: QWidget::setGeometry would end full screen.
+        if (const QScreen *s = screen(); s && windowHandle())
+            windowHandle()->setGeometry(s->geometry());
+    } else {
+        showNormal();
+        if (m_normalGeometry.isValid())
+            setGeometry(m_normalGeometry);
+    }
+}
+
+void Form1::placeContent()
+{
+    const QSize natural(Twips::px(13995), Twips::px(10545));
+    const QPoint offset = isFullScreen() ? QPoint(std::max(0, (width() - natural.width()) / 2),
+                                                  std::max(0, (height() - natural.height()) / 2))
+                                         : QPoint();
+    const QPoint delta = offset - m_contentOffset;
+    if (delta.isNull())
+        return;
+    m_contentOffset = offset;
+    for (QObject *child : children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (w && !w->isWindow() && !m_curtains.contains(w))
+            w->move(w->pos() + delta);
+    }
+    // The title strip and the menu reach past the window's edge, which
+    // clipped them; in full screen two curtains do.
+    if (m_curtains.isEmpty()) {
+        for (int i = 0; i < 2; ++i) {
+            auto *curtain = new QWidget(this);
+            curtain->setAutoFillBackground(true);
+            QPalette p = curtain->palette();
+            p.setColor(QPalette::Window, fullScreenFrame);
+            curtain->setPalette(p);
+            m_curtains << curtain;
+        }
+    }
+    const QRect content(offset, natural);
+    m_curtains[0]->setGeometry(content.right() + 1, 0, std::max(0, width() - content.right() - 1), height());
+    m_curtains[1]->setGeometry(0, content.bottom() + 1, width(), std::max(0, height() - content.bottom() - 1));
+    for (QWidget *curtain : std::as_const(m_curtains)) {
+        curtain->setVisible(!offset.isNull());
+        curtain->raise();
+    }
+    update();
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && FullScreen) {
+        m_leaveFullScreen->setEnabled(isFullScreen());
+        relabelDisplay();
+        placeContent();
+    }
+}
+
+void Form1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeContent();
+}
+
+void Form1::paintEvent(QPaintEvent *)
+{
+    // Around the centred window in full screen, a quiet dark frame.
+    if (m_contentOffset.isNull())
+        return;
+    QPainter p(this);
+    p.fillRect(rect(), fullScreenFrame);
 }
 
 void Form1::startUp()
@@ -316,6 +458,7 @@ void Form1::showShell()
     const Shell &shell = m_model.shell();
     if (m_editorPanel)
         m_editorPanel->relabel();
+    relabelDisplay();
     lang->setChecked(shell.isEnglish());
     lang->setText(shell.switchCaption());
     const QStringList captions = shell.labelCaptions();
@@ -530,7 +673,9 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         }
         if (event->type() == QEvent::MouseMove) {
             auto *me = static_cast<QMouseEvent *>(event);
-            if (const auto offset = m_model.shell().move(me->position().toPoint(), me->buttons() == Qt::LeftButton))
+            // A full-screen window stays where it is.
+            if (const auto offset = m_model.shell().move(me->position().toPoint(), me->buttons() == Qt::LeftButton);
+                offset && !isFullScreen())
                 move(pos() + *offset);
             return true;
         }

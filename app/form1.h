@@ -3,13 +3,16 @@
 #include "form1model.h"
 #include "platform/services.h"
 
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <memory>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -73,8 +76,18 @@ public:
     QPushButton *Command22 = nullptr;
     std::array<QPushButton *, 4> Command13{};
 
+    // The display block of the options panel: zoom and full screen.
+    QWidget *Display = nullptr;
+    QComboBox *ZoomChoice = nullptr;
+    QPushButton *FullScreen = nullptr;
+    // Full screen on F11 or from the options panel; Escape leaves it.
+    void setFullScreen(bool fullScreen);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     OpenFileModel &showBrowserWindow() override;
@@ -84,6 +97,10 @@ private:
     void buildMenu();
     void buildAbout();
     void buildOptions();
+    void buildDisplay();
+    void relabelDisplay();
+    // Full screen keeps the window's natural layout, centred on the screen.
+    void placeContent();
     void startUp();
     // The pupils' records, from the records panel's button.
     void openRecordsWindow();
@@ -104,4 +121,11 @@ private:
     SvgPicture *m_background = nullptr;
     std::unique_ptr<RecordsModel> m_recordsModel;
     std::unique_ptr<RecordsWindow> m_recordsWindow;
+    QLabel *m_zoomLabel = nullptr;
+    QLabel *m_zoomNote = nullptr;
+    QPoint m_contentOffset;
+    QRect m_normalGeometry;
+    QList<QWidget *> m_curtains;
+    // Escape belongs to the window's controls except in full screen.
+    class QShortcut *m_leaveFullScreen = nullptr;
 };

@@ -1,9 +1,12 @@
 #include "form1model.h"
 
+#include "zoom.h"
+
 #include "browser/openfilemodel.h"
 #include <QDate>
 #include "platform/messageboxes.h"
 #include "platform/filesystem.h"
+#include "platform/displaysettings.h"
 
 Form1Model::Form1Model(const Services &services, QObject *parent)
     : QObject(parent)
@@ -23,6 +26,20 @@ Form1Model::Form1Model(const Services &services, QObject *parent)
 }
 
 Form1Model::~Form1Model() = default;
+
+int Form1Model::zoom() const
+{
+    const int zoom = m_services.display ? m_services.display->zoom() : 100;
+    return Zoom::acceptable(zoom) ? zoom : 100;
+}
+
+void Form1Model::setZoom(int zoom)
+{
+    if (!Zoom::acceptable(zoom) || !m_services.display || zoom == this->zoom())
+        return;
+    m_services.display->setZoom(zoom);
+    Q_EMIT zoomChanged(zoom);
+}
 
 OpenFileModel *Form1Model::browser() const
 {

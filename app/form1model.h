@@ -67,6 +67,10 @@ public:
     void setCurrentFileCaption(const QString &caption);
     bool mainWindowEnabled() const { return m_shell.windowEnabled(); }
 
+    // The zoom remembered for the next start (Zoom::fitToScreen or percent).
+    int zoom() const;
+    void setZoom(int zoom);
+
     // English when the language switch is checked, Arabic otherwise.
     bool isEnglish() const override { return m_shell.isEnglish(); }
 
@@ -97,6 +101,7 @@ Q_SIGNALS:
     void captionChanged(const QString &caption);
     // The program is to end at once, asking nothing and saving nothing.
     void quitRequested();
+    void zoomChanged(int zoom);
 
 private:
     // What the shell's commands ask of the windows around them.

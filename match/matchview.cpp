@@ -385,7 +385,13 @@ const QImage *MatchView::frame(const QString &path)
     auto it = m_frames.constFind(path);
     if (it == m_frames.constEnd()) {
         // An unreadable frame is remembered as such and never tried again.
+        // The frames are made for the largest zoom; a smaller one decodes
+        // them at the dial's size on the screen, which JPEG does cheaply.
         QImageReader reader(path);
+        const QSize shown = (QSizeF(m_dial->size()) * m_dial->devicePixelRatioF()).toSize();
+        const QSize stored = reader.size();
+        if (stored.isValid() && shown.width() < stored.width() && shown.height() < stored.height())
+            reader.setScaledSize(stored.scaled(shown, Qt::KeepAspectRatioByExpanding));
         it = m_frames.insert(path, reader.read());
     }
     return it->isNull() ? nullptr : &*it;

@@ -17,6 +17,7 @@ Services RealServices::services()
     s.programFolder = &m_programFolder;
     s.random = &m_random;
     s.userFolder = &m_userFolder;
+    s.display = &m_display;
     return s;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktopfolder.h"
+#include "storeddisplaysettings.h"
 #include "filesystem.h"
 #include "mixingsoundplayer.h"
 #include "programfolder.h"
@@ -32,4 +33,5 @@ private:
     ExecutableFolder m_programFolder;
     SystemRandom m_random;
     DocumentsUserFolder m_userFolder;
+    StoredDisplaySettings m_display;
 };

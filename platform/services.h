@@ -9,6 +9,7 @@ class KeyboardLayouts;
 class ProgramFolder;
 class RandomSource;
 class UserFolder;
+class DisplaySettings;
 
 // The platform services a window or model is given through its constructor.
 // The pointed-to services outlive everything they are handed to.
@@ -23,4 +24,5 @@ struct Services
     ProgramFolder *programFolder = nullptr;
     RandomSource *random = nullptr;
     UserFolder *userFolder = nullptr;
+    DisplaySettings *display = nullptr;
 };

@@ -21,7 +21,8 @@ trap 'rm -rf "$frames"' EXIT
 python3 tools/make_pictures.py --frames "$frames"
 for clip in 30sec 15sec; do
   rm -f data/runtime/$clip/*.jpg
-  # twice the dial's size (185 x 188), for sharp frames on high-density screens
-  "$build/assetgen" frames "$frames/$clip" data/runtime/$clip 370 376
+  # four times the dial's size (185 x 188): sharp at the largest zoom, 400 %;
+  # the program decodes them at the size it shows
+  "$build/assetgen" frames "$frames/$clip" data/runtime/$clip 740 752
 done
 python3 tools/make_sounds.py

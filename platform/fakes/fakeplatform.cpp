@@ -53,5 +53,6 @@ Services FakePlatform::services()
     s.programFolder = &programFolder;
     s.random = &random;
     s.userFolder = &userFolder;
+    s.display = &display;
     return s;
 }

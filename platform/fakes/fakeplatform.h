@@ -3,6 +3,7 @@
 // Recording fakes of the platform services, for tests.
 
 #include "platform/desktopfolder.h"
+#include "platform/displaysettings.h"
 #include "platform/filesystem.h"
 #include "platform/keepontop.h"
 #include "platform/keyboardlayouts.h"
@@ -101,6 +102,15 @@ public:
     QString folder;
 };
 
+class FakeDisplaySettings : public DisplaySettings
+{
+public:
+    int zoom() const override { return percent; }
+    void setZoom(int p) override { percent = p; saved << p; }
+    int percent = 100;
+    QList<int> saved;
+};
+
 // One of each fake, bundled.
 class FakePlatform
 {
@@ -117,4 +127,5 @@ public:
     FakeProgramFolder programFolder;
     FakeRandom random;
     FakeUserFolder userFolder;
+    FakeDisplaySettings display;
 };

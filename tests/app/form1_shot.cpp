@@ -1,6 +1,7 @@
 // Saves screenshots of the main window in both languages: about, options,
-// editor, browser, a dealt board, the records panel and a won game.
-// Run on a real X server: form1_shot <folder>
+// editor, browser, a dealt board, the records panel, a won game, the
+// spelling and sentence windows and a message box.
+// Run on a real X server: form1_shot <folder>; QT_SCALE_FACTOR shows a zoom.
 #include "app/form1.h"
 
 #include "browser/openfile.h"
@@ -10,6 +11,7 @@
 #include "match/matchgame.h"
 #include "match/matchview.h"
 #include "platform/fakes/fakeplatform.h"
+#include "platform/qtmessageboxes.h"
 #include "platform/textlines.h"
 
 #include <QApplication>
@@ -21,6 +23,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWidget>
 
 namespace {
 QString out;
@@ -129,6 +133,30 @@ int main(int argc, char *argv[])
         }
         game.Timer2_Timer();
         shot(QStringLiteral("8_won") + lang);
+
+        form.Command26_Click();
+        shot(QStringLiteral("9_spelling") + lang);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != &form && w->isVisible() && w->inherits("Spelling"))
+                delete w;
+        QTest::qWait(50);
+        form.Command24_Click();
+        shot(QStringLiteral("10_sentences") + lang);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != &form && w->isVisible() && w->inherits("Gra"))
+                delete w;
+        QTest::qWait(50);
+
+        // A real message box, pictured while it waits for its answer.
+        QtMessageBoxes boxes(QStringLiteral("Zelm"));
+        QTimer::singleShot(0, [lang] {
+            shot(QStringLiteral("11_message") + lang);
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+        boxes.show(english ? QStringLiteral("Write the word and its meaning first.")
+                           : QStringLiteral("اكتب الكلمة ومعناها أولاً."),
+                   QStringLiteral("Zelm"), 0);
     }
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/zoom.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,6 +18,18 @@ std::optional<int> run(const QStringList &args)
         argv.push_back(b.data());
     argv.push_back(nullptr);
     return CommandLine::run(int(bytes.size()), argv.data());
+}
+
+std::optional<int> zoomOf(const QStringList &args)
+{
+    QList<QByteArray> bytes{"zelm"};
+    for (const QString &a : args)
+        bytes << a.toLocal8Bit();
+    std::vector<char *> argv;
+    for (QByteArray &b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    return CommandLine::zoom(int(bytes.size()), argv.data());
 }
 
 QByteArray readBytes(const QString &path)
@@ -50,6 +63,10 @@ private Q_SLOTS:
     void refused_data();
     void refused();
     void worksheet();
+    void zoomForTheWindow_data();
+    void zoomForTheWindow();
+    void helpAndVersion_data();
+    void helpAndVersion();
 };
 
 void TestCommandLine::notForTheCommandLine_data()
@@ -58,6 +75,8 @@ void TestCommandLine::notForTheCommandLine_data()
     QTest::newRow("no arguments") << QStringList();
     QTest::newRow("a Qt option") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")};
     QTest::newRow("a file") << QStringList{QStringLiteral("list.zelm")};
+    QTest::newRow("a zoom") << QStringList{QStringLiteral("--zoom"), QStringLiteral("150")};
+    QTest::newRow("fit") << QStringList{QStringLiteral("--fit")};
 }
 
 void TestCommandLine::notForTheCommandLine()
@@ -104,6 +123,11 @@ void TestCommandLine::refused_data()
     QTest::newRow("missing input") << QStringList{QStringLiteral("--convert"), QStringLiteral("IN/none.csv"),
                                                   QStringLiteral("OUT/out.zelm")}
                                    << 1;
+    QTest::newRow("zoom without a value") << QStringList{QStringLiteral("--zoom")} << 2;
+    QTest::newRow("zoom not a number") << QStringList{QStringLiteral("--zoom"), QStringLiteral("big")} << 2;
+    QTest::newRow("zoom too small") << QStringList{QStringLiteral("--zoom"), QStringLiteral("49")} << 2;
+    QTest::newRow("zoom too large") << QStringList{QStringLiteral("--zoom=401")} << 2;
+    QTest::newRow("zoom of nought") << QStringList{QStringLiteral("--zoom"), QStringLiteral("0")} << 2;
     QTest::newRow("folder not there") << QStringList{QStringLiteral("--convert"), QStringLiteral("IN/fruit.zelm"),
                                                      QStringLiteral("OUT/no/such/out.csv")}
                                       << 1;
@@ -133,6 +157,48 @@ void TestCommandLine::worksheet()
     QVERIFY(readBytes(pdf).startsWith("%PDF"));
     QCOMPARE(run({QStringLiteral("--worksheet"), dir.filePath(QStringLiteral("none.zelm")), pdf}),
              std::optional<int>(1));
+}
+
+void TestCommandLine::zoomForTheWindow_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("zoom"); // -1: none asked for
+    QTest::newRow("nothing") << QStringList() << -1;
+    QTest::newRow("percent") << QStringList{QStringLiteral("--zoom"), QStringLiteral("150")} << 150;
+    QTest::newRow("with a sign") << QStringList{QStringLiteral("--zoom"), QStringLiteral("125%")} << 125;
+    QTest::newRow("joined") << QStringList{QStringLiteral("--zoom=200")} << 200;
+    QTest::newRow("smallest") << QStringList{QStringLiteral("--zoom"), QStringLiteral("50")} << 50;
+    QTest::newRow("largest") << QStringList{QStringLiteral("--zoom"), QStringLiteral("400")} << 400;
+    QTest::newRow("fit") << QStringList{QStringLiteral("--fit")} << Zoom::fitToScreen;
+    QTest::newRow("last one counts") << QStringList{QStringLiteral("--fit"), QStringLiteral("--zoom"), QStringLiteral("125")}
+                                     << 125;
+    QTest::newRow("among Qt's options") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                                                       QStringLiteral("--fit")}
+                                        << Zoom::fitToScreen;
+    QTest::newRow("wrong") << QStringList{QStringLiteral("--zoom"), QStringLiteral("big")} << -1;
+}
+
+void TestCommandLine::zoomForTheWindow()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, zoom);
+    QCOMPARE(zoomOf(args), zoom < 0 ? std::optional<int>() : std::optional<int>(zoom));
+}
+
+void TestCommandLine::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("help") << QStringList{QStringLiteral("--help")};
+    QTest::newRow("short help") << QStringList{QStringLiteral("-h")};
+    QTest::newRow("version") << QStringList{QStringLiteral("--version")};
+    QTest::newRow("help wins over a wrong zoom") << QStringList{QStringLiteral("--zoom"), QStringLiteral("9"), QStringLiteral("--help")};
+    QTest::newRow("help after a command") << QStringList{QStringLiteral("--convert"), QStringLiteral("--help")};
+}
+
+void TestCommandLine::helpAndVersion()
+{
+    QFETCH(QStringList, args);
+    QCOMPARE(run(args), std::optional<int>(0));
 }
 
 QTEST_MAIN(TestCommandLine)

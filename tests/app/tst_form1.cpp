@@ -9,9 +9,11 @@
 #include "platform/fakes/fakeplatform.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -46,6 +48,13 @@ private Q_SLOTS:
     void startBringsTheBoardToFront();
     void longSubjectElidedAtItsEnd_data();
     void longSubjectElidedAtItsEnd();
+    void zoomChoiceRemembered_data();
+    void zoomChoiceRemembered();
+    void zoomCaptionsFollowTheLanguage();
+    void fullScreenAndBack_data();
+    void fullScreenAndBack();
+    void tapActsAsClick_data();
+    void tapActsAsClick();
 };
 
 namespace {
@@ -551,6 +560,146 @@ void tst_Form1::longSubjectElidedAtItsEnd()
     // Short captions are shown whole.
     model.setCurrentFileCaption(QStringLiteral("Fruit"));
     QCOMPARE(form.FileN->text(), QStringLiteral("Fruit"));
+}
+
+void tst_Form1::zoomChoiceRemembered_data()
+{
+    QTest::addColumn<int>("remembered");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("100 to 150") << 100 << 150;
+    QTest::newRow("100 to fit") << 100 << 0;
+    QTest::newRow("fit to 200") << 0 << 200;
+    QTest::newRow("125 to 100") << 125 << 100;
+}
+
+void tst_Form1::zoomChoiceRemembered()
+{
+    QFETCH(int, remembered);
+    QFETCH(int, chosen);
+
+    FakePlatform platform;
+    platform.display.percent = remembered;
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
+    // The panel shows what was remembered.
+    QCOMPARE(form.ZoomChoice->currentData().toInt(), remembered);
+    QSignalSpy changed(&model, &Form1Model::zoomChanged);
+    const int index = form.ZoomChoice->findData(chosen);
+    QVERIFY(index >= 0);
+    form.ZoomChoice->setCurrentIndex(index);
+    Q_EMIT form.ZoomChoice->activated(index);
+    QCOMPARE(platform.display.saved, QList<int>{chosen});
+    QCOMPARE(changed.count(), 1);
+    // Choosing it again writes nothing.
+    Q_EMIT form.ZoomChoice->activated(index);
+    QCOMPARE(platform.display.saved.size(), 1);
+}
+
+void tst_Form1::zoomCaptionsFollowTheLanguage()
+{
+    FakePlatform platform;
+    platform.display.percent = 999; // damaged: the natural size
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
+    QCOMPARE(form.ZoomChoice->currentData().toInt(), 100);
+    const int fit = form.ZoomChoice->findData(0);
+    QCOMPARE(form.ZoomChoice->itemText(fit), QStringLiteral("على قدر الشاشة"));
+    QCOMPARE(form.FullScreen->text(), QStringLiteral("ملء الشاشة (F11)"));
+    QTest::mouseClick(form.lang, Qt::LeftButton);
+    QCOMPARE(form.ZoomChoice->itemText(fit), QStringLiteral("Fit to screen"));
+    QCOMPARE(form.FullScreen->text(), QStringLiteral("Full screen (F11)"));
+}
+
+void tst_Form1::fullScreenAndBack_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("F11 and Escape") << true;
+    QTest::newRow("options panel button") << false;
+}
+
+void tst_Form1::fullScreenAndBack()
+{
+    QFETCH(bool, byKey);
+
+    FakePlatform platform;
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // Escape belongs to the window's controls while it is not full screen.
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QVERIFY(!form.isFullScreen());
+
+    if (byKey)
+        QTest::keyClick(&form, Qt::Key_F11);
+    else
+        QTest::mouseClick(form.FullScreen, Qt::LeftButton);
+    QVERIFY(form.isFullScreen());
+    QCOMPARE(form.FullScreen->text(), QStringLiteral("الخروج من ملء الشاشة (Esc)"));
+    // Dragging the title strip does not move a full-screen window.
+    const QPoint before = form.pos();
+    form.model().shell().press(QPoint(10, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(60, 40), form.Title->mapToGlobal(QPointF(60, 40)), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QCoreApplication::sendEvent(form.Title, &move);
+    QCOMPARE(form.pos(), before);
+
+    if (byKey)
+        QTest::keyClick(&form, Qt::Key_Escape);
+    else
+        QTest::mouseClick(form.FullScreen, Qt::LeftButton);
+    QVERIFY(!form.isFullScreen());
+    QCOMPARE(form.FullScreen->text(), QStringLiteral("ملء الشاشة (F11)"));
+    QCOMPARE(form.size(), QSize(933, 703));
+}
+
+void tst_Form1::tapActsAsClick_data()
+{
+    QTest::addColumn<bool>("touch");
+    QTest::newRow("mouse") << false;
+    QTest::newRow("touch") << true;
+}
+
+void tst_Form1::tapActsAsClick()
+{
+    QFETCH(bool, touch);
+
+    static QPointingDevice *screen = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    auto tap = [touch](QWidget *w) {
+        const QPoint at = w->rect().center();
+        if (!touch) {
+            QTest::mouseClick(w, Qt::LeftButton, {}, at);
+            return;
+        }
+        QTest::touchEvent(w->window(), screen).press(0, at, w);
+        QTest::touchEvent(w->window(), screen).release(0, at, w);
+    };
+
+    FakePlatform platform;
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    // A menu entry.
+    tap(form.Label7[5]);
+    QCOMPARE(seenPanel(form), QStringLiteral("options"));
+
+    // A tile: the same choice, sound and picture as a click.
+    for (const char *pair : {"apple * تفاحة", "banana * موز", "grape * عنب", "lemon * ليمون"})
+        form.document().appendPair(QString::fromUtf8(pair));
+    form.document().setLoadedPairCount(4);
+    form.game().setStartButtonShown(true);
+    tap(form.matchView().startButton());
+    QCOMPARE(seenPanel(form), QStringLiteral("board"));
+    platform.sound.played.clear();
+    QAbstractButton *cover = form.matchView().coverTile(0);
+    QVERIFY(cover->isVisible());
+    tap(cover);
+    QCOMPARE(platform.sound.names(), QStringList{QStringLiteral("Flip.WAV")});
+    QVERIFY(!cover->isVisible());
+    QVERIFY(form.matchView().wordTile(0)->isVisible());
 }
 
 QTEST_MAIN(tst_Form1)

@@ -96,7 +96,8 @@ void TestAssets::clip()
         QCOMPARE(names[k], QStringLiteral("f%1.jpg").arg(k, 2, 10, QLatin1Char('0')));
         const QImage frame(dir.filePath(names[k]));
         QVERIFY2(!frame.isNull(), qPrintable(names[k]));
-        QCOMPARE(frame.size(), QSize(370, 376));
+        // four times the dial's size: sharp at the largest zoom
+        QCOMPARE(frame.size(), QSize(740, 752));
     }
 }
 

@@ -294,6 +294,10 @@ void tst_MatchView::timedGameEndToEnd()
         w.view->timer(MatchGame::CountdownTimer)->timeout({});
     QVERIFY(!dial->frame().isNull());
     QCOMPARE(w.view->cachedFrameCount(), 3);
+    // Made for the largest zoom, a frame is kept at the size the dial shows.
+    const QSize shown = (QSizeF(dial->size()) * dial->devicePixelRatioF()).toSize();
+    QVERIFY(qAbs(dial->frame().height() - shown.height()) <= 1);
+    QVERIFY(dial->frame().width() >= shown.width() - 1 && dial->frame().width() < 740);
 
     // A token restarts the clip; frames seen before are not decoded again.
     QTest::mouseClick(w.view->picture5(), Qt::LeftButton);
