@@ -18,13 +18,16 @@ void say(const QString &text)
     std::fputs(qPrintable(text + u'\n'), stderr);
 }
 
-const char usageText[] = "usage: zelm [--zoom PERCENT | --fit]\n"
+const char usageText[] = "usage: zelm [--zoom PERCENT | --fit] [--records LOCATION] [LIST.zelm]\n"
                         "       zelm --convert IN OUT          (.zelm, .csv, .tsv)\n"
                         "       zelm --worksheet IN OUT.pdf [--english]\n"
                         "       zelm --help | --version\n"
                         "\n"
                         "  --zoom PERCENT   draw every window at PERCENT of its size (50 to 400)\n"
                         "  --fit            draw the main window as large as the screen allows\n"
+                        "  --records        keep the pupils' records in LOCATION: a file, or\n"
+                        "                   postgresql://user@host/database for a school's server\n"
+                        "  LIST.zelm        open that list at start-up\n"
                         "  --convert        convert a list between .zelm, .csv and .tsv\n"
                         "  --worksheet      write the matching sheet and its answer key as PDF\n"
                         "  --help           show this text\n"
@@ -178,6 +181,28 @@ std::optional<int> run(int argc, char *argv[])
     if (command == QLatin1String("--convert"))
         return english ? usage() : convert(args.at(0), args.at(1));
     return worksheet(argc, argv, args.at(0), args.at(1), english);
+}
+
+WindowOptions windowOptions(int argc, char *argv[])
+{
+    WindowOptions options;
+    const QStringList args = arguments(argc, argv);
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (arg == QLatin1String("--records") && i + 1 < args.size()) {
+            options.records = args.at(++i);
+        } else if (arg.startsWith(QLatin1String("--records="))) {
+            options.records = arg.mid(10);
+        } else if (arg == QLatin1String("--zoom")) {
+            ++i; // its value
+        } else if (!arg.startsWith(u'-') && options.list.isEmpty()) {
+            options.list = arg;
+        } else if (arg.startsWith(u'-') && i + 1 < args.size() && !args.at(i + 1).startsWith(u'-')
+                   && QStringList{"-platform", "-style", "-display", "-qwindowgeometry", "-qwindowtitle"}.contains(arg)) {
+            ++i; // Qt's own options and their values
+        }
+    }
+    return options;
 }
 
 std::optional<int> zoom(int argc, char *argv[])

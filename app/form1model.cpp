@@ -4,6 +4,7 @@
 
 #include "browser/openfilemodel.h"
 #include <QDate>
+#include <QFileInfo>
 #include "platform/messageboxes.h"
 #include "platform/filesystem.h"
 #include "platform/displaysettings.h"
@@ -143,6 +144,15 @@ BrowserHost::Outcome Form1Model::load(const QString &folder, const QString &sele
         break;
     }
     return {Outcome::Failed, QString(), failure};
+}
+
+void Form1Model::openAtStart(const QString &path)
+{
+    const QFileInfo info(path);
+    const Outcome outcome = load(info.absolutePath(), info.fileName());
+    if (outcome.status == Outcome::Failed && m_services.messages)
+        m_services.messages->show(OpenFileModel::failureText(false, isEnglish(), outcome.failure),
+                                  OpenFileModel::alertTitle(), MessageBoxes::OkOnly);
 }
 
 void Form1Model::practise(const QStringList &items, const QString &pupil)

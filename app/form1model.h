@@ -57,6 +57,9 @@ public:
     // A new list of the given "first*second" pairs, a pupil's most-missed
     // ones, opened in the editor ready to save.
     void practise(const QStringList &items, const QString &pupil);
+    // A list named on the command line, opened as the browser's confirm
+    // would; a list that cannot be read is told as the browser tells it.
+    void openAtStart(const QString &path);
     Shell &shell() { return m_shell; }
     // The file browser's model while the browser is open, else null.
     OpenFileModel *browser() const;

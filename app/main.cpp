@@ -61,7 +61,12 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Zelm"));
     QApplication::setApplicationVersion(QStringLiteral(ZELM_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(ZELM_APP_ID));
+    const CommandLine::WindowOptions options = CommandLine::windowOptions(argc, argv);
     Program program;
+    if (!options.records.isEmpty())
+        program.setRecordsLocation(options.records);
     program.mainWindow().show();
+    if (!options.list.isEmpty())
+        program.model().openAtStart(options.list);
     return app.exec();
 }

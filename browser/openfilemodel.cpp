@@ -10,7 +10,7 @@
 #include <QtMath>
 
 namespace {
-const QString alertTitle = QStringLiteral("   رسالة تنبيه   ");
+const QString alertCaption = QStringLiteral("   رسالة تنبيه   ");
 const QString openError = QStringLiteral(" عذرًا، حصل خطأ أثناء فتح الملف ");
 const QString saveErrorArabic = QStringLiteral(" عذرًا، حصل خطأ أثناء حفظ الملف ");
 const QString saveErrorEnglish = QStringLiteral("Sorry, the file could not be saved.");
@@ -151,13 +151,23 @@ void OpenFileModel::confirm()
     case BrowserHost::Outcome::Failed:
         break;
     }
-    // What failed, then why, in the interface language; OK is the only answer.
-    const QString what = saving ? (m_host.isEnglish() ? saveErrorEnglish : saveErrorArabic) : openError;
-    const QString text = outcome.failure.isEmpty() ? what : what + QLatin1Char('\n') + outcome.failure;
-    m_services.messages->show(text, alertTitle, MessageBoxes::OkOnly);
+    m_services.messages->show(failureText(saving, m_host.isEnglish(), outcome.failure), alertTitle(),
+                              MessageBoxes::OkOnly);
     if (!m_closed)
         Q_EMIT hideRequested();
     m_host.bringMainWindowToFront();
+}
+
+QString OpenFileModel::failureText(bool saving, bool english, const QString &reason)
+{
+    // What failed, then why, in the interface language.
+    const QString what = saving ? (english ? saveErrorEnglish : saveErrorArabic) : openError;
+    return reason.isEmpty() ? what : what + QLatin1Char('\n') + reason;
+}
+
+QString OpenFileModel::alertTitle()
+{
+    return alertCaption;
 }
 
 void OpenFileModel::clickFile(int index)
@@ -308,16 +318,16 @@ void OpenFileModel::deleteFile()
     const QString name = selectedFile();
     MessageBoxes &boxes = *m_services.messages;
     if (name.isEmpty()) {
-        boxes.show(noFileToDelete, alertTitle, MessageBoxes::OkOnly);
+        boxes.show(noFileToDelete, alertCaption, MessageBoxes::OkOnly);
         return;
     }
-    if (boxes.show(askDelete, alertTitle, MessageBoxes::YesNo) != MessageBoxes::Yes)
+    if (boxes.show(askDelete, alertCaption, MessageBoxes::YesNo) != MessageBoxes::Yes)
         return;
     const bool removed = m_services.files->removeFile(FileNames::join(currentFolder(), name));
     m_files.refresh();
     Q_EMIT changed();
     if (!removed)
-        boxes.show(m_host.isEnglish() ? deleteFailedEnglish : deleteFailedArabic, alertTitle, MessageBoxes::OkOnly);
+        boxes.show(m_host.isEnglish() ? deleteFailedEnglish : deleteFailedArabic, alertCaption, MessageBoxes::OkOnly);
 }
 
 QString OpenFileModel::desktopPath() const

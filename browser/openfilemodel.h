@@ -18,6 +18,10 @@ class OpenFileModel : public QObject
     Q_OBJECT
 public:
     static constexpr int width = 8055;
+
+    // The message a failed save or open shows: what failed, then why.
+    static QString failureText(bool saving, bool english, const QString &reason);
+    static QString alertTitle();
     static constexpr int closedHeight = 5580;
     static constexpr int openHeight = 6795;
 

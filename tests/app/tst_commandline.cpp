@@ -32,6 +32,18 @@ std::optional<int> zoomOf(const QStringList &args)
     return CommandLine::zoom(int(bytes.size()), argv.data());
 }
 
+CommandLine::WindowOptions windowOptionsOf(const QStringList &args)
+{
+    QList<QByteArray> bytes{"zelm"};
+    for (const QString &a : args)
+        bytes << a.toLocal8Bit();
+    std::vector<char *> argv;
+    for (QByteArray &b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    return CommandLine::windowOptions(int(bytes.size()), argv.data());
+}
+
 QByteArray readBytes(const QString &path)
 {
     QFile f(path);
@@ -67,7 +79,37 @@ private Q_SLOTS:
     void zoomForTheWindow();
     void helpAndVersion_data();
     void helpAndVersion();
+    void listAndRecords_data();
+    void listAndRecords();
 };
+
+void TestCommandLine::listAndRecords_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("records");
+    QTest::newRow("nothing") << QStringList() << QString() << QString();
+    QTest::newRow("a list") << QStringList{"lesson 3.zelm"} << "lesson 3.zelm" << QString();
+    QTest::newRow("records") << QStringList{"--records", "postgresql://t@school/zelm"} << QString()
+                             << "postgresql://t@school/zelm";
+    QTest::newRow("joined") << QStringList{"--records=/srv/records.sqlite", "a.zelm"} << "a.zelm"
+                            << "/srv/records.sqlite";
+    QTest::newRow("zoom's value is no list") << QStringList{"--zoom", "150", "b.zelm"} << "b.zelm" << QString();
+    QTest::newRow("Qt's options are no list") << QStringList{"-platform", "offscreen", "c.zelm"} << "c.zelm" << QString();
+    QTest::newRow("the first list counts") << QStringList{"d.zelm", "e.zelm"} << "d.zelm" << QString();
+}
+
+void TestCommandLine::listAndRecords()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, list);
+    QFETCH(QString, records);
+    // A list or a records location opens the window: nothing for the terminal.
+    QVERIFY(!run(args).has_value());
+    const CommandLine::WindowOptions options = windowOptionsOf(args);
+    QCOMPARE(options.list, list);
+    QCOMPARE(options.records, records);
+}
 
 void TestCommandLine::notForTheCommandLine_data()
 {

@@ -85,6 +85,7 @@ private Q_SLOTS:
     void editorOpensOnTheLoadedList();
     void failuresAreReportedByTheBrowser_data();
     void failuresAreReportedByTheBrowser();
+    void listFromTheCommandLine();
 };
 
 void tst_Form1Model::startsInArabicWithTheAboutPanel()
@@ -478,6 +479,30 @@ void tst_Form1Model::failuresAreReportedByTheBrowser()
     QCOMPARE(f.model.currentFileCaption(), QStringLiteral("..."));
     QCOMPARE(f.model.document().pairs(), fourPairs);
     QCOMPARE(f.model.editor().saveMode(), saving);
+}
+
+void tst_Form1Model::listFromTheCommandLine()
+{
+    QTemporaryDir dir;
+    writeList(dir.path(), QStringLiteral("pets.zelm"), QStringLiteral("Pets and farm"));
+    {
+        Fixture f;
+        f.model.openAtStart(dir.filePath(QStringLiteral("pets.zelm")));
+        QCOMPARE(f.model.document().pairCount(), 4);
+        QCOMPARE(f.model.currentFileCaption(), QStringLiteral("Pets and farm"));
+        QVERIFY(f.model.game().startButtonShown());
+        QVERIFY(f.platform.messages.calls.isEmpty());
+    }
+    {
+        // A list that cannot be read says so as the browser does, and
+        // leaves the program as it started.
+        Fixture f;
+        f.model.openAtStart(dir.filePath(QStringLiteral("missing.zelm")));
+        QCOMPARE(f.model.document().pairCount(), 0);
+        QCOMPARE(f.model.currentFileCaption(), QStringLiteral("..."));
+        QCOMPARE(f.platform.messages.calls.size(), 1);
+        QVERIFY(f.platform.messages.calls.first().text.startsWith(QStringLiteral(" عذرًا، حصل خطأ أثناء فتح الملف ")));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Form1Model)
