@@ -16,23 +16,27 @@ SvgPicture::SvgPicture(const QString &path, QWidget *parent)
 void SvgPicture::setPath(const QString &path)
 {
     m_path = path;
-    delete m_renderer;
-    m_renderer = nullptr;
+    m_painted = false;
     update();
 }
 
 void SvgPicture::paintEvent(QPaintEvent *)
 {
     // Read on first sight: pictures of hidden panels cost nothing at start-up.
-    // Large pictures are drawn straight onto the window: a pixmap of each
-    // would cost more memory than the parsed file.
-    if (!m_renderer) {
-        m_renderer = new QSvgRenderer(m_path, this);
-    }
-    if (!m_renderer->isValid())
-        return;
+    // The first paint draws straight from the file and keeps nothing, since
+    // neither the parsed file nor a pixmap of it is needed for a while; a
+    // widget redrawn over the picture later takes its pixels from the cache.
     QPainter p(this);
-    m_renderer->render(&p, QRectF(rect()));
+    if (!m_painted) {
+        m_painted = true;
+        QSvgRenderer renderer(m_path);
+        if (renderer.isValid())
+            renderer.render(&p, QRectF(rect()));
+        return;
+    }
+    const QPixmap picture = SvgIcons::pixmap(m_path, size(), devicePixelRatioF());
+    if (!picture.isNull())
+        p.drawPixmap(rect(), picture);
 }
 
 namespace SvgIcons {

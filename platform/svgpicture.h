@@ -4,7 +4,6 @@
 
 class QIcon;
 class QPixmap;
-class QSvgRenderer;
 
 // A picture drawn from an SVG file, stretched to the widget; sharp at any
 // screen scale. Mouse events pass through unless told otherwise.
@@ -21,7 +20,7 @@ protected:
 
 private:
     QString m_path;
-    QSvgRenderer *m_renderer = nullptr;
+    bool m_painted = false;
 };
 
 // SVG files drawn once per size into Qt's pixmap cache, at the device pixel
