@@ -56,8 +56,8 @@ void stylePanel(QWidget *panel)
 QToolButton *iconButton(QWidget *parent, const QString &picture, const QString &toolTip, int left, int top, int width, int height)
 {
     auto *b = new QToolButton(parent);
-    b->setIcon(QIcon(picture));
     b->setIconSize(Twips::rect(0, 0, width, height).size() - QSize(6, 6));
+    b->setIcon(SvgIcons::icon(picture, b->iconSize()));
     b->setAutoRaise(true);
     b->setToolTip(toolTip);
     b->setAccessibleName(toolTip);
@@ -81,15 +81,20 @@ Form1::Form1(Form1Model &model, const Services &services, QWidget *parent)
 {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("Zelm"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
+    // One drawn size: the window system scales it for its task bar and switcher.
+    setWindowIcon(SvgIcons::icon(QStringLiteral(":/pictures/icon.svg"), QSize(64, 64)));
     m_background = new SvgPicture(QStringLiteral(":/pictures/background.svg"), this);
     m_background->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     buildTitle();
     buildMenu();
     m_matchView = new MatchView(this, m_model.game(), m_services, m_model);
-    m_editorPanel = new EditorPanel(this, m_model.editor(), m_services, m_model);
-    m_editorPanel->setTransfer(m_model.transfer());
+    // The editor is built when it is first shown: the start screen does not
+    // show it, and its many controls would delay the first paint.
+    connect(&m_model.editor(), &PairListEditor::panelVisibleChanged, this, [this](bool visible) {
+        if (visible)
+            editorPanel();
+    });
     buildAbout();
     buildOptions();
 
@@ -445,7 +450,6 @@ void Form1::startUp()
     // options; the records panel in front of the menu.
     m_matchView->board()->raise();
     Options->raise();
-    m_editorPanel->raise();
     Update->raise();
     m_matchView->frame2()->raise();
     showShell();
@@ -486,7 +490,7 @@ void Form1::showShell()
     Options->setVisible(shell.optionsShown());
     const QString cover = QStringLiteral("cover%1").arg(shell.coverPicture());
     if (Command13[3]->property("cover").toString() != cover) {
-        Command13[3]->setIcon(QIcon(QStringLiteral(":/pictures/%1.svg").arg(cover)));
+        Command13[3]->setIcon(SvgIcons::icon(QStringLiteral(":/pictures/%1.svg").arg(cover), Command13[3]->iconSize()));
         Command13[3]->setProperty("cover", cover);
     }
 }
@@ -532,6 +536,18 @@ void Form1::Label7_Click(int index)
     // The records panel is drawn by the game's view.
     if (index == 3 || index == 4)
         m_matchView->showFrame2(index == 3);
+}
+
+EditorPanel &Form1::editorPanel()
+{
+    if (!m_editorPanel) {
+        m_editorPanel = new EditorPanel(this, m_model.editor(), m_services, m_model);
+        m_editorPanel->setTransfer(m_model.transfer());
+        m_editorPanel->relabel();
+        // In front of the options panel, behind the about panel.
+        m_editorPanel->stackUnder(Update);
+    }
+    return *m_editorPanel;
 }
 
 OpenFile *Form1::browser() const

@@ -41,7 +41,8 @@ public:
     MatchGame &game() { return m_model.game(); }
     Shell &shell() { return m_model.shell(); }
     MatchView &matchView() { return *m_matchView; }
-    EditorPanel &editorPanel() { return *m_editorPanel; }
+    // The editor panel, built on first use.
+    EditorPanel &editorPanel();
     // The file browser while it exists (hidden or shown), else null.
     OpenFile *browser() const;
 

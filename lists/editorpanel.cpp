@@ -264,6 +264,9 @@ EditorPanel::EditorPanel(QWidget *form, PairListEditor &editor, const Services &
         delete SaveList->takeItem(index);
     });
 
+    // Built late, the panel starts from what the editor holds now.
+    setText(Text1, m_editor.leftText());
+    setText(Text2, m_editor.rightText());
     for (int i = 0; i < 3; ++i)
         showHeaderField(i);
     showDuration();

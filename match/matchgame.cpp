@@ -40,7 +40,23 @@ MatchGame::~MatchGame() = default;
 void MatchGame::setInterval(Timer t, int ms)
 {
     m_intervals[t] = ms;
+    m_idleIntervals[t] = 0;
     Q_EMIT intervalSet(t, ms);
+}
+
+void MatchGame::idle(Timer t)
+{
+    const int was = m_intervals[t];
+    if (was == 0)
+        return;
+    setInterval(t, 0);
+    m_idleIntervals[t] = was;
+}
+
+void MatchGame::wake(Timer t)
+{
+    if (m_idleIntervals[t] != 0 && m_intervals[t] == 0)
+        setInterval(t, m_idleIntervals[t]);
 }
 
 void MatchGame::play(const QString &file)
@@ -441,6 +457,7 @@ void MatchGame::tileClick(int i)
     }
     m_wrongPairShown = true;
     m_restorePending = true;
+    wake(FastTimer);
     turn();
     if (m_try != mine)
         return;
@@ -511,6 +528,8 @@ void MatchGame::ComStartTime()
         m_frames.append(FileNames::join(m_clipList->path(), name));
     m_countdownRemaining = float(m_frames.size()) - 1;
     setInterval(CountdownTimer, 1000);
+    if (m_restorePending)
+        wake(FastTimer);
 }
 
 void MatchGame::TimeStarter()
@@ -545,6 +564,10 @@ void MatchGame::Timer1_Timer()
         putBackStep();
     else if (m_Check2 == 1)
         endPreview();
+    // Nothing to put back while the clock runs and no preview to end: only a
+    // wrong pair, a new countdown or a preview gives this timer work again.
+    if (m_Check2 == 0 && (!m_restorePending || m_countdownRemaining < 1))
+        idle(FastTimer);
     Q_EMIT changed();
 }
 
@@ -566,6 +589,8 @@ void MatchGame::setCheck2(int value)
     if (m_Check2 == value)
         return;
     m_Check2 = value;
+    if (value == 1)
+        wake(FastTimer);
     previewFlagHandler();
 }
 
@@ -627,6 +652,8 @@ void MatchGame::Check3_Click()
 void MatchGame::Check5_Click()
 {
     m_Check5 = m_Check5 ? 0 : 1;
+    if (m_Check5 == 1 && !m_ListCha.isEmpty())
+        wake(SlowTimer);
     Q_EMIT changed();
 }
 
@@ -801,6 +828,14 @@ void MatchGame::Timer2_Timer()
     if (!anyPresent)
         m_countdownStopFlag = true;
     flipBackStep();
+    // Every tile faces the player again and no found pair waits to come
+    // back: until the next click (or the challenge switched on) a tick would
+    // change nothing.
+    bool highlighted = false;
+    for (const Place &p : m_places)
+        highlighted = highlighted || p.highlighted;
+    if (m_TimeL == 0 && !highlighted && !(m_Check5 == 1 && !m_ListCha.isEmpty()))
+        idle(SlowTimer);
     Q_EMIT changed();
 }
 

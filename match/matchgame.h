@@ -184,6 +184,10 @@ Q_SIGNALS:
 
 private:
     void setInterval(Timer t, int ms);
+    // A tick with nothing to do stops its timer; what gives it work again
+    // starts it at its old interval. A sleeping program wakes no one.
+    void idle(Timer t);
+    void wake(Timer t);
     void play(const QString &file);
     void turn(); // flip sound, after pending events
     void done(); // right sound
@@ -240,6 +244,8 @@ private:
     int m_Check3 = 0;
     int m_Check5 = 0;
     int m_intervals[3] = {0, 0, 0};
+    // The interval of a timer stopped because it had nothing to do, else 0.
+    int m_idleIntervals[3] = {0, 0, 0};
     MessageLine m_info;
 
     QStringList m_frames;

@@ -3,6 +3,7 @@
 #include "wavdecoder.h"
 
 #include <QFile>
+#include <QLibrary>
 
 #include <SDL.h>
 
@@ -24,6 +25,37 @@ void feed(void *mixer, Uint8 *stream, int length)
 
 } // namespace
 
+// SDL pulls in a dozen sound, codec and window-system libraries: loaded only
+// when the first sound plays, they cost start-up neither time nor memory.
+struct MixingSoundPlayer::Sdl
+{
+    QLibrary library{QStringLiteral("SDL2-2.0"), 0};
+    decltype(&SDL_SetHint) SetHint = nullptr;
+    decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
+    decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+    decltype(&SDL_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
+    decltype(&SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
+    decltype(&SDL_GetAudioDeviceStatus) GetAudioDeviceStatus = nullptr;
+    decltype(&SDL_LockAudioDevice) LockAudioDevice = nullptr;
+    decltype(&SDL_UnlockAudioDevice) UnlockAudioDevice = nullptr;
+
+    bool load()
+    {
+        if (!library.load())
+            return false;
+        auto get = [this](auto &function, const char *name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            return function != nullptr;
+        };
+        return get(SetHint, "SDL_SetHint") && get(InitSubSystem, "SDL_InitSubSystem")
+            && get(QuitSubSystem, "SDL_QuitSubSystem") && get(OpenAudioDevice, "SDL_OpenAudioDevice")
+            && get(CloseAudioDevice, "SDL_CloseAudioDevice") && get(PauseAudioDevice, "SDL_PauseAudioDevice")
+            && get(GetAudioDeviceStatus, "SDL_GetAudioDeviceStatus") && get(LockAudioDevice, "SDL_LockAudioDevice")
+            && get(UnlockAudioDevice, "SDL_UnlockAudioDevice");
+    }
+};
+
 MixingSoundPlayer::MixingSoundPlayer() = default;
 
 MixingSoundPlayer::~MixingSoundPlayer()
@@ -38,7 +70,7 @@ void MixingSoundPlayer::setKnownSounds(const QStringList &paths)
 
 bool MixingSoundPlayer::isStreamOpen() const
 {
-    return m_device != 0 && SDL_GetAudioDeviceStatus(m_device) == SDL_AUDIO_PLAYING;
+    return m_device != 0 && m_sdl->GetAudioDeviceStatus(m_device) == SDL_AUDIO_PLAYING;
 }
 
 SoundMixer::Clip MixingSoundPlayer::clipFor(const QString &path)
@@ -73,21 +105,29 @@ void MixingSoundPlayer::play(const QString &path)
         closeStream();
     if (m_device == 0 && !openStream())
         return;
-    SDL_LockAudioDevice(m_device);
+    m_sdl->LockAudioDevice(m_device);
     m_mixer.play(clip);
-    SDL_UnlockAudioDevice(m_device);
+    m_sdl->UnlockAudioDevice(m_device);
 }
 
 bool MixingSoundPlayer::openStream()
 {
+    if (!m_sdl) {
+        auto sdl = std::make_unique<Sdl>();
+        if (!sdl->load()) {
+            sayOnce();
+            return false;
+        }
+        m_sdl = std::move(sdl);
+    }
     if (!m_audioStarted) {
         // SDL is to leave the program's signals alone. Sound goes to the
         // desktop's sound server; ALSA straight would fill standard error with
         // its complaints on a machine without one (SDL_AUDIODRIVER still rules).
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
-        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zelm");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        m_sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        m_sdl->SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
+        m_sdl->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zelm");
+        if (m_sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
             sayOnce();
             return false;
         }
@@ -102,26 +142,26 @@ bool MixingSoundPlayer::openStream()
     wanted.userdata = &m_mixer;
     m_mixer.stopAll();
     // SDL converts to whatever the device takes.
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    m_device = m_sdl->OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (m_device == 0) {
         sayOnce();
         // Start SDL's audio afresh next time, so it looks for a server again.
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_sdl->QuitSubSystem(SDL_INIT_AUDIO);
         m_audioStarted = false;
         return false;
     }
-    SDL_PauseAudioDevice(m_device, 0);
+    m_sdl->PauseAudioDevice(m_device, 0);
     return true;
 }
 
 void MixingSoundPlayer::closeStream()
 {
     if (m_device != 0) {
-        SDL_CloseAudioDevice(m_device);
+        m_sdl->CloseAudioDevice(m_device);
         m_device = 0;
     }
     if (m_audioStarted) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_sdl->QuitSubSystem(SDL_INIT_AUDIO);
         m_audioStarted = false;
     }
 }

@@ -6,12 +6,15 @@
 #include <QHash>
 #include <QStringList>
 
+#include <memory>
+
 // Plays WAV files through one output stream (SDL's audio, which feeds the
 // device from a thread of its own) that stays open and carries the mix of
 // every sound that is playing. Nothing of audio exists until the first play:
 // then the sounds are decoded and the stream is opened. Without an output
 // device the program stays silent and says so once on standard error; a play
-// after the device is back opens the stream again.
+// after the device is back opens the stream again. SDL itself, with the
+// sound libraries it draws in, is loaded at the first play too.
 class MixingSoundPlayer : public SoundPlayer
 {
 public:
@@ -34,6 +37,9 @@ private:
     void closeStream();
     void sayOnce();
 
+    // The SDL functions used, from the library loaded at the first play.
+    struct Sdl;
+    std::unique_ptr<Sdl> m_sdl;
     // Touched by the audio thread, always under the device's lock.
     SoundMixer m_mixer;
     quint32 m_device = 0;

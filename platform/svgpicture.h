@@ -2,7 +2,8 @@
 
 #include <QWidget>
 
-class QSvgRenderer;
+class QIcon;
+class QPixmap;
 
 // A picture drawn from an SVG file, stretched to the widget; sharp at any
 // screen scale. Mouse events pass through unless told otherwise.
@@ -19,11 +20,19 @@ protected:
 
 private:
     QString m_path;
-    QSvgRenderer *m_renderer;
-    bool m_loaded = false;
+    bool m_painted = false;
 };
 
+// SVG files drawn once per size into Qt's pixmap cache, at the device pixel
+// ratio they are shown at. Repaints and icons take the drawn pixmap instead of
+// reading the file again.
 namespace SvgIcons {
-// An icon rendered from an SVG file at the given logical size.
-class QIcon icon(const QString &path);
+enum class Fit { Stretch, KeepAspect };
+// The file drawn into a pixmap of the given logical size (stretched), or of
+// the largest size with the file's proportions that fits it (kept aspect).
+// Null when the file cannot be read.
+QPixmap pixmap(const QString &path, const QSize &size, qreal devicePixelRatio, Fit fit = Fit::Stretch);
+// An icon of one pixmap for buttons whose icon size is the given size, drawn
+// as an SVG icon would be: proportions kept, centred by the button.
+QIcon icon(const QString &path, const QSize &size);
 }

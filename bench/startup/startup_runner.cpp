@@ -1,6 +1,10 @@
-// Starts the real program's window and a bare Qt window in turn, several
-// times each, and prints the median time from process start until the window
-// is first shown and painted, and the median resident memory at that moment.
+// Starts the real program's window, the text floor (a bare window with one
+// Arabic and one English label) and a bare window in turn, several times
+// each, and prints the medians of: the time from process start until the
+// window is first shown and painted, the CPU time the process spent until
+// then, and its resident memory at that moment.
+//
+//     startup [rounds] [other main-window programs to compare...]
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -13,6 +17,7 @@ namespace {
 struct Run
 {
     double ms = 0;
+    double cpuMs = 0;
     long kib = 0;
 };
 
@@ -30,19 +35,35 @@ bool runOnce(const QString &program, Run &run)
             return false;
     }
     run.ms = clock.nsecsElapsed() / 1e6;
-    const QByteArray line = p.readLine().trimmed();
+    const QList<QByteArray> fields = p.readLine().trimmed().split(' ');
     p.waitForFinished(10000);
-    if (!line.startsWith("shown "))
+    if (fields.size() != 3 || fields[0] != "shown")
         return false;
-    run.kib = line.mid(6).toLong();
+    run.kib = fields[1].toLong();
+    run.cpuMs = fields[2].toDouble();
     return true;
 }
 
-template<typename T>
-T median(std::vector<T> v)
+double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+struct Row
+{
+    QString name;
+    QString program;
+    std::vector<double> ms, cpuMs, kib;
+    double medianMs() const { return median(ms); }
+    double medianCpu() const { return median(cpuMs); }
+    double medianKiB() const { return median(kib); }
+};
+
+void printRatio(const char *what, const Row &a, const Row &floor)
+{
+    std::printf("%-30s %10.2fx %13.2fx %12.2fx\n", what, a.medianMs() / floor.medianMs(),
+                a.medianCpu() / floor.medianCpu(), a.medianKiB() / floor.medianKiB());
 }
 }
 
@@ -51,24 +72,40 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QString dir = QCoreApplication::applicationDirPath();
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 11;
-    std::vector<double> appMs, bareMs;
-    std::vector<long> appKiB, bareKiB;
+    std::vector<Row> rows;
+    rows.push_back({QStringLiteral("main window"), dir + QStringLiteral("/startup_app"), {}, {}, {}});
+    for (int i = 2; i < argc; ++i)
+        rows.push_back({QString::fromLocal8Bit(argv[i]), QString::fromLocal8Bit(argv[i]), {}, {}, {}});
+    const size_t textRow = rows.size();
+    rows.push_back({QStringLiteral("text floor (two labels)"), dir + QStringLiteral("/startup_text"), {}, {}, {}});
+    rows.push_back({QStringLiteral("bare window"), dir + QStringLiteral("/startup_bare"), {}, {}, {}});
+
+    // Rounds alternate the programs, each round starting with another one,
+    // so that a busy moment of the machine does not fall on one of them only.
     for (int i = 0; i < rounds; ++i) {
-        Run a, b;
-        if (!runOnce(dir + QStringLiteral("/startup_app"), a) || !runOnce(dir + QStringLiteral("/startup_bare"), b)) {
-            std::fprintf(stderr, "a window did not show\n");
-            return 1;
+        for (size_t k = 0; k < rows.size(); ++k) {
+            Row &row = rows[(i + k) % rows.size()];
+            Run run;
+            if (!runOnce(row.program, run)) {
+                std::fprintf(stderr, "%s: the window did not show\n", qPrintable(row.program));
+                return 1;
+            }
+            row.ms.push_back(run.ms);
+            row.cpuMs.push_back(run.cpuMs);
+            row.kib.push_back(double(run.kib));
         }
-        appMs.push_back(a.ms);
-        appKiB.push_back(a.kib);
-        bareMs.push_back(b.ms);
-        bareKiB.push_back(b.kib);
     }
-    const double am = median(appMs), bm = median(bareMs);
-    const long ak = median(appKiB), bk = median(bareKiB);
     std::printf("rounds %d (medians)\n", rounds);
-    std::printf("main window: %.1f ms until shown, %ld KiB resident\n", am, ak);
-    std::printf("bare window: %.1f ms until shown, %ld KiB resident\n", bm, bk);
-    std::printf("ratio: time %.2fx, memory %.2fx (aim: within 1.5x)\n", am / bm, double(ak) / double(bk));
+    std::printf("%-30s %11s %14s %13s\n", "", "first paint", "CPU to paint", "resident");
+    for (const Row &row : rows)
+        std::printf("%-30s %8.1f ms %11.1f ms %9.0f KiB\n", qPrintable(row.name), row.medianMs(), row.medianCpu(),
+                    row.medianKiB());
+    const Row &text = rows[textRow];
+    const Row &bare = rows.back();
+    for (size_t k = 0; k < textRow; ++k) {
+        printRatio(qPrintable(rows[k].name.right(18) + QStringLiteral(" / text floor")), rows[k], text);
+        printRatio(qPrintable(rows[k].name.right(18) + QStringLiteral(" / bare window")), rows[k], bare);
+    }
+    std::printf("aim against the text floor: time and CPU within 1.50x, memory within 1.20x\n");
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QPushButton>
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void languageSwitch();
     void highlightStaysOnLastLabel();
     void coverPictureCycle();
+    void editorBuiltWhenFirstShown();
     void closeEntryEndsAtOnce();
     void panelsStack_data();
     void panelsStack();
@@ -173,6 +175,32 @@ void tst_Form1::coverPictureCycle()
         form.Command12->click();
         QCOMPARE(form.Command13[3]->property("cover").toString(), name);
     }
+}
+
+void tst_Form1::editorBuiltWhenFirstShown()
+{
+    FakePlatform platform;
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
+    form.show();
+    // The start screen does not show the editor: it is not built yet.
+    QVERIFY(!form.findChild<EditorPanel *>());
+    model.editor().setLeftText(QStringLiteral("apple"));
+    model.editor().setRightText(QStringLiteral("تفاحة"));
+    QTest::mouseClick(form.Command3, Qt::LeftButton);
+
+    auto *panel = form.findChild<EditorPanel *>();
+    QVERIFY(panel);
+    QCOMPARE(&form.editorPanel(), panel);
+    QVERIFY(panel->isVisible());
+    // Built late, it shows what the editor held and names its controls.
+    QCOMPARE(panel->Text1->text(), QStringLiteral("apple"));
+    QCOMPARE(panel->Text2->text(), QStringLiteral("تفاحة"));
+    QCOMPARE(panel->Check6->accessibleName(), QStringLiteral("حفظ الملف"));
+    // Stacked as if built at start: over the options panel, under the about panel.
+    const QObjectList order = form.children();
+    QVERIFY(order.indexOf(form.Options) < order.indexOf(panel));
+    QVERIFY(order.indexOf(panel) < order.indexOf(form.Update));
 }
 
 void tst_Form1::closeEntryEndsAtOnce()

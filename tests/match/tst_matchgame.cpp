@@ -150,6 +150,9 @@ private Q_SLOTS:
     void challengeReturn();
     void challengeReturnComesBeforeTheWin();
     void challengeTicksCarryOver();
+    void idleTimersStop_data();
+    void idleTimersStop();
+    void challengeWakesTheSlowTimer();
     void resetForgetsFoundPairs();
     void win_data();
     void win();
@@ -1252,6 +1255,79 @@ void tst_MatchGame::challengeTicksCarryOver()
     QVERIFY(!f.game->place(0).present);
     f.game->Timer2_Timer();
     QVERIFY(f.game->place(0).present);
+}
+
+// Ticks a timer the way the window's timer would: only while it runs.
+static void runTimer(MatchGame &game, MatchGame::Timer timer, int ticks)
+{
+    for (int t = 0; t < ticks && game.interval(timer) != 0; ++t) {
+        switch (timer) {
+        case MatchGame::FastTimer: game.Timer1_Timer(); break;
+        case MatchGame::SlowTimer: game.Timer2_Timer(); break;
+        case MatchGame::CountdownTimer: game.Timer3_Timer(); break;
+        }
+    }
+}
+
+void tst_MatchGame::idleTimersStop_data()
+{
+    QTest::addColumn<bool>("countdownEnds");
+    QTest::addColumn<bool>("wrongPair");
+    QTest::newRow("countdown ended, no click") << true << false;
+    QTest::newRow("wrong pair put back") << false << true;
+    QTest::newRow("wrong pair after the alarm") << true << true;
+}
+
+void tst_MatchGame::idleTimersStop()
+{
+    QFETCH(bool, countdownEnds);
+    QFETCH(bool, wrongPair);
+    Fixture f;
+    f.makeClip(QStringLiteral("30sec"), 3);
+    f.deal(tenPairs().mid(0, 4));
+    if (countdownEnds) {
+        runTimer(*f.game, MatchGame::CountdownTimer, 10);
+        QCOMPARE(f.platform.sound.names().last(), QStringLiteral("ALRMOFF.WAV"));
+    }
+    if (wrongPair) {
+        f.click(1);
+        f.click(2);
+        QCOMPARE(f.game->interval(MatchGame::FastTimer), 100);
+    }
+    // The slow tick counts the flip-back delay down and turns the tiles to
+    // face the player; the fast tick puts a wrong pair back while the clock runs.
+    for (int round = 0; round < 10; ++round) {
+        runTimer(*f.game, MatchGame::SlowTimer, 1);
+        runTimer(*f.game, MatchGame::FastTimer, 1);
+    }
+    QCOMPARE(f.game->interval(MatchGame::SlowTimer), 0);
+    QCOMPARE(f.game->interval(MatchGame::FastTimer), 0);
+    QVERIFY(!f.game->place(1).highlighted && !f.game->place(2).highlighted);
+    QCOMPARE(f.game->restorePending(), countdownEnds && wrongPair);
+
+    // The next pair chosen gives the slow timer work again.
+    f.click(0);
+    f.click(1);
+    QCOMPARE(f.game->CorrectL(), 1);
+    QCOMPARE(f.game->interval(MatchGame::SlowTimer), 1000);
+}
+
+void tst_MatchGame::challengeWakesTheSlowTimer()
+{
+    Fixture f;
+    f.deal(tenPairs().mid(0, 4));
+    f.click(3);
+    f.click(2);
+    QCOMPARE(f.game->ListCha(), QStringList{QStringLiteral("3*2")});
+    runTimer(*f.game, MatchGame::SlowTimer, 20);
+    QCOMPARE(f.game->interval(MatchGame::SlowTimer), 0);
+
+    // With the challenge on, the found pair comes back after six ticks.
+    f.game->Check5_Click();
+    QCOMPARE(f.game->interval(MatchGame::SlowTimer), 1000);
+    runTimer(*f.game, MatchGame::SlowTimer, 6);
+    QVERIFY(f.game->place(3).present && f.game->place(2).present);
+    QVERIFY(f.game->ListCha().isEmpty());
 }
 
 void tst_MatchGame::win_data()
