@@ -16,6 +16,8 @@ Services RealServices::services()
     s.keyboard = &m_keyboard;
     s.programFolder = &m_programFolder;
     s.random = &m_random;
+    s.speech = &m_speech;
+    s.settings = &m_settings;
     return s;
 }
 

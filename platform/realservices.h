@@ -4,7 +4,9 @@
 #include "filesystem.h"
 #include "programfolder.h"
 #include "qtmessageboxes.h"
+#include "qtsettings.h"
 #include "qtsoundplayer.h"
+#include "qtspeech.h"
 #include "random.h"
 #include "services.h"
 #include "windowkeepontop.h"
@@ -28,4 +30,6 @@ private:
     XKeyboardLayouts m_keyboard;
     ExecutableFolder m_programFolder;
     SystemRandom m_random;
+    QtSpeech m_speech;
+    QtSettings m_settings;
 };

@@ -8,6 +8,8 @@ class DesktopFolder;
 class KeyboardLayouts;
 class ProgramFolder;
 class RandomSource;
+class Speech;
+class Settings;
 
 // The platform services a window or model is given through its constructor.
 // The pointed-to services outlive everything they are handed to.
@@ -21,4 +23,6 @@ struct Services
     KeyboardLayouts *keyboard = nullptr;
     ProgramFolder *programFolder = nullptr;
     RandomSource *random = nullptr;
+    Speech *speech = nullptr;
+    Settings *settings = nullptr;
 };

@@ -10,7 +10,9 @@
 #include "platform/programfolder.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "platform/settings.h"
 #include "platform/sound.h"
+#include "platform/speech.h"
 
 #include <QList>
 #include <QQueue>
@@ -90,6 +92,28 @@ public:
     double fallback = 0.0;
 };
 
+// Records what it was asked to say; unavailable when `problemToReport` is set.
+class FakeSpeech : public Speech
+{
+public:
+    Problem problem() override { return problemToReport; }
+    QString whyNot() override { return problemToReport == Problem::None ? QString() : QStringLiteral("fake: no speech"); }
+    void speak(const QString &text) override;
+    QStringList spoken;
+    Problem problemToReport = Problem::None;
+    // Runs at each word, e.g. to see which sound came before it.
+    std::function<void(const QString &)> onSpeak;
+};
+
+// Keeps its values in memory.
+class FakeSettings : public Settings
+{
+public:
+    QVariant value(const QString &key, const QVariant &fallback) const override { return values.value(key, fallback); }
+    void setValue(const QString &key, const QVariant &value) override { values.insert(key, value); }
+    QVariantHash values;
+};
+
 // One of each fake, bundled.
 class FakePlatform
 {
@@ -105,4 +129,6 @@ public:
     FakeKeyboardLayouts keyboard;
     FakeProgramFolder programFolder;
     FakeRandom random;
+    FakeSpeech speech;
+    FakeSettings settings;
 };
