@@ -46,8 +46,8 @@ QStringList QtSpeech::defaultEngines()
 
 QStringList QtSpeech::defaultVoices()
 {
-    // flite's American voices, clearest first; its default is Scottish.
-    return {QStringLiteral("kal16"), QStringLiteral("slt"), QStringLiteral("rms"), QStringLiteral("kal")};
+    // flite's American voices, the steadiest first; its default is Scottish.
+    return {QStringLiteral("rms"), QStringLiteral("kal16"), QStringLiteral("slt"), QStringLiteral("kal")};
 }
 
 QtSpeech::QtSpeech(QObject *parent)
@@ -119,8 +119,14 @@ void QtSpeech::tryEngine(const QString &name)
     m_tts = tts;
     m_problem = Problem::None;
     m_whyNot.clear();
-    // A device or server lost while running ends speech for the rest of the
-    // run, so its error is met once and not at every word.
+    m_enginePerWord = name == QLatin1String("flite");
+    watch(tts);
+}
+
+void QtSpeech::watch(QTextToSpeech *tts)
+{
+    // A server lost while running ends speech for the rest of the run, so its
+    // error is met once and not at every word.
     connect(tts, &QTextToSpeech::stateChanged, this, [this, tts](QTextToSpeech::State state) {
         if (state != QTextToSpeech::Error || m_tts != tts)
             return;
@@ -129,6 +135,26 @@ void QtSpeech::tryEngine(const QString &name)
         m_whyNot = tts->errorString();
         tts->deleteLater();
     });
+}
+
+QTextToSpeech *QtSpeech::freshEngine(const QString &name, const QLocale &locale, const QVoice &voice)
+{
+    if (QMediaDevices::defaultAudioOutput().isNull()) {
+        m_problem = Problem::NoDevice;
+        m_whyNot = QStringLiteral("No sound device.");
+        return nullptr;
+    }
+    auto *tts = new QTextToSpeech(name, this);
+    if (tts->state() == QTextToSpeech::Error) {
+        m_problem = Problem::NoEngine;
+        m_whyNot = tts->errorString();
+        delete tts;
+        return nullptr;
+    }
+    tts->setLocale(locale);
+    tts->setVoice(voice);
+    watch(tts);
+    return tts;
 }
 
 Speech::Problem QtSpeech::problem()
@@ -146,8 +172,22 @@ QString QtSpeech::whyNot()
 void QtSpeech::speak(const QString &text)
 {
     setUp();
-    if (m_tts && !text.trimmed().isEmpty())
-        m_tts->say(text);
+    if (!m_tts || text.trimmed().isEmpty())
+        return;
+    if (m_enginePerWord && m_used) {
+        // The old engine goes first: flite's voices are shared by every
+        // engine and freed with any one of them. Its word, if any, stops.
+        const QString name = m_tts->engine();
+        const QLocale locale = m_tts->locale();
+        const QVoice voice = m_tts->voice();
+        delete m_tts;
+        m_tts = nullptr;
+        m_tts = freshEngine(name, locale, voice);
+        if (!m_tts)
+            return;
+    }
+    m_tts->say(text);
+    m_used = true;
 }
 
 QTextToSpeech *QtSpeech::textToSpeech()

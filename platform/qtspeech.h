@@ -2,10 +2,12 @@
 
 #include "speech.h"
 
+#include <QLocale>
 #include <QObject>
 #include <QStringList>
 
 class QTextToSpeech;
+class QVoice;
 
 // Speech through Qt TextToSpeech with an English voice (United States, else
 // British, else any English), whatever the desktop's language. Nothing is
@@ -27,7 +29,8 @@ public:
     QString whyNot() override;
     void speak(const QString &text) override;
 
-    // The engine in use, set up if need be; null when speech is unavailable.
+    // The engine that speaks the next word, set up if need be; null when
+    // speech is unavailable.
     QTextToSpeech *textToSpeech();
     QString engineName();
     QString voiceName();
@@ -36,11 +39,17 @@ private:
     void setUp();
     void tryEngine(const QString &name);
     void fail(Problem problem, const QString &why);
+    void watch(QTextToSpeech *tts);
+    QTextToSpeech *freshEngine(const QString &name, const QLocale &locale, const QVoice &voice);
 
     QStringList m_engines;
     QStringList m_voices;
     bool m_setUp = false;
     QTextToSpeech *m_tts = nullptr;
+    // flite's engine in Qt 6.4 breaks when its audio sink plays a second
+    // word, so each word gets an engine of its own.
+    bool m_enginePerWord = false;
+    bool m_used = false;
     Problem m_problem = Problem::NoEngine;
     QString m_whyNot;
 };
