@@ -8,6 +8,7 @@
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/sound.h"
+#include "platform/speech.h"
 
 namespace {
 QString withoutSpaces(QString s)
@@ -20,6 +21,7 @@ MatchGame::MatchGame(const Services &services, InterfaceLanguage &language, Pair
                      QObject *parent)
     : QObject(parent)
     , m_sound(services.sound)
+    , m_speech(services.speech)
     , m_programFolder(services.programFolder)
     , m_random(services.random)
     , m_language(language)
@@ -61,6 +63,25 @@ void MatchGame::turn()
 void MatchGame::done()
 {
     play(QStringLiteral("Right.WAV"));
+}
+
+void MatchGame::speakWord(const QString &word)
+{
+    if (m_speakEnglish && m_speech && isEnglishWord(word) && m_speech->available())
+        m_speech->speak(word.trimmed());
+}
+
+bool MatchGame::isEnglishWord(const QString &word)
+{
+    bool latin = false;
+    for (const QChar c : word) {
+        const char16_t u = c.unicode();
+        if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z'))
+            latin = true;
+        else if (c.script() == QChar::Script_Arabic)
+            return false;
+    }
+    return latin;
 }
 
 void MatchGame::putBackByClick(int x)
@@ -357,7 +378,10 @@ void MatchGame::tileClick(int i)
         m_places[i].highlighted = true;
         m_places[i].coverShown = false;
         m_restorePending = false;
+        // Events run inside the flip sound may change the choice.
+        const QString word = m_places[i].text;
         turn();
+        speakWord(word);
         setInterval(SlowTimer, 0);
         m_TimeL = 5;
         return;
@@ -382,9 +406,12 @@ void MatchGame::tileClick(int i)
         }
         m_ListCha.append(QString::number(q) + QLatin1Char('*') + QString::number(p));
         m_CorrectL += 1;
+        // The pair's English word once more: the one just turned up, else the first.
+        const QString spoken = isEnglishWord(m_Choice2) ? m_Choice2 : m_Choice1;
         m_Choice1.clear();
         m_Choice2.clear();
         done();
+        speakWord(spoken);
         return;
     }
 
@@ -402,7 +429,9 @@ void MatchGame::tileClick(int i)
     }
     m_wrongPairShown = true;
     m_restorePending = true;
+    const QString second = m_places[i].text;
     turn();
+    speakWord(second);
     setInterval(SlowTimer, 1000);
     m_TimeL = 5;
     setInterval(FastTimer, 100);
