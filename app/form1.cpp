@@ -6,11 +6,14 @@
 #include "sentences/gra.h"
 #include "spelling/spelling.h"
 
+#include "language.h"
+
 #include "platform/fonts.h"
 #include "platform/svgpicture.h"
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -274,6 +277,12 @@ void Form1::buildOptions()
     auto *picture = new SvgPicture(QStringLiteral(":/pictures/options.svg"), Options);
     picture->setObjectName(QStringLiteral("Picture8"));
     place(picture, 3945, 1545, 3825, 3900);
+
+    SpeakWords = new QCheckBox(Options);
+    SpeakWords->setObjectName(QStringLiteral("SpeakWords"));
+    SpeakWords->setFont(Fonts::sans(10, true));
+    place(SpeakWords, 660, 5640, 7110, 450);
+    connect(SpeakWords, &QCheckBox::clicked, &m_model, &Form1Model::setSpeakEnglishWords);
 }
 
 void Form1::startUp()
@@ -323,11 +332,25 @@ void Form1::showShell()
     // uncovers whatever lies behind it.
     Update->setVisible(shell.aboutShown());
     Options->setVisible(shell.optionsShown());
+    showSpeakOption();
     const QString cover = QStringLiteral("cover%1").arg(shell.coverPicture());
     if (Command13[3]->property("cover").toString() != cover) {
         Command13[3]->setIcon(QIcon(QStringLiteral(":/pictures/%1.svg").arg(cover)));
         Command13[3]->setProperty("cover", cover);
     }
+}
+
+void Form1::showSpeakOption()
+{
+    const bool english = m_model.isEnglish();
+    SpeakWords->setText(Language::speakOptionCaption(english));
+    SpeakWords->setLayoutDirection(english ? Qt::LeftToRight : Qt::RightToLeft);
+    SpeakWords->setChecked(m_model.speakEnglishWords());
+    if (!Options->isVisible())
+        return;
+    const bool available = m_model.speechAvailable();
+    SpeakWords->setEnabled(available);
+    SpeakWords->setToolTip(available ? QString() : m_model.speechProblemText());
 }
 
 void Form1::showCaption()

@@ -9,6 +9,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -67,6 +68,7 @@ public:
     QPushButton *Command12 = nullptr;
     QPushButton *Command22 = nullptr;
     std::array<QPushButton *, 4> Command13{};
+    QCheckBox *SpeakWords = nullptr; // speak English words
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -84,6 +86,8 @@ private:
     void showShell();
     // The current-file caption, cut short with "…" when it does not fit.
     void showCaption();
+    // The speech check box; asks whether speech works only once the panel shows.
+    void showSpeakOption();
     QLabel *makeLabel7(int index, QWidget *parent, int top);
     // The menu colours in every colour group, whatever state the window is in.
     QPalette labelPalette(QLabel *label, bool highlighted) const;

@@ -96,11 +96,17 @@ public:
 class FakeSpeech : public Speech
 {
 public:
-    Problem problem() override { return problemToReport; }
+    Problem problem() override
+    {
+        ++asked;
+        return problemToReport;
+    }
     QString whyNot() override { return problemToReport == Problem::None ? QString() : QStringLiteral("fake: no speech"); }
     void speak(const QString &text) override;
     QStringList spoken;
     Problem problemToReport = Problem::None;
+    // How often availability was asked for.
+    int asked = 0;
     // Runs at each word, e.g. to see which sound came before it.
     std::function<void(const QString &)> onSpeak;
 };
