@@ -4,6 +4,7 @@
 #include "pairlisteditor.h"
 
 #include "platform/fonts.h"
+#include "platform/speech.h"
 #include "platform/twips.h"
 
 #include <QButtonGroup>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -53,9 +55,10 @@ QString shownEntry(const QString &line)
 
 }
 
-EditorPanel::EditorPanel(QWidget *form, PairListEditor &editor, const Services &, InterfaceLanguage &)
+EditorPanel::EditorPanel(QWidget *form, PairListEditor &editor, const Services &services, InterfaceLanguage &)
     : QWidget(form)
     , m_editor(editor)
+    , m_services(services)
 {
     setObjectName(QStringLiteral("Picture2"));
     setGeometry(Twips::rect(330, 1055, 9915, 8280));
@@ -144,6 +147,12 @@ EditorPanel::EditorPanel(QWidget *form, PairListEditor &editor, const Services &
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(Twips::rect(1935, 2340, 6600, 525));
     Text1->setFont(Fonts::sans(14.25));
+    // Asked about speech only when the panel first shows.
+    Listen = Text1->addAction(style()->standardIcon(QStyle::SP_MediaVolume), QLineEdit::TrailingPosition);
+    Listen->setObjectName(QStringLiteral("Listen"));
+    Listen->setToolTip(QStringLiteral("استمع"));
+    Listen->setVisible(false);
+    connect(Listen, &QAction::triggered, &m_editor, &PairListEditor::listenToLeftBox);
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setGeometry(Twips::rect(1935, 2895, 6600, 525));
@@ -296,5 +305,14 @@ void EditorPanel::showSwitches()
     for (const auto &[button, on] : states) {
         const QSignalBlocker block(button);
         button->setChecked(on);
+    }
+}
+
+void EditorPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_speechAsked) {
+        m_speechAsked = true;
+        Listen->setVisible(m_services.speech && m_services.speech->available());
     }
 }

@@ -6,6 +6,7 @@
 
 class InterfaceLanguage;
 class PairListEditor;
+class QAction;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -40,9 +41,12 @@ public:
     QLineEdit *Text2 = nullptr;
     QPushButton *Go = nullptr;
     QListWidget *SaveList = nullptr;
+    // Speaks the left box; hidden when there is no speech.
+    QAction *Listen = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void showHeaderField(int index);
@@ -52,4 +56,6 @@ private:
 
     PairListEditor &m_editor;
     QButtonGroup *m_durations = nullptr;
+    Services m_services;
+    bool m_speechAsked = false;
 };

@@ -73,15 +73,7 @@ void MatchGame::speakWord(const QString &word)
 
 bool MatchGame::isEnglishWord(const QString &word)
 {
-    bool latin = false;
-    for (const QChar c : word) {
-        const char16_t u = c.unicode();
-        if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z'))
-            latin = true;
-        else if (c.script() == QChar::Script_Arabic)
-            return false;
-    }
-    return latin;
+    return Speech::isEnglishWord(word);
 }
 
 void MatchGame::putBackByClick(int x)

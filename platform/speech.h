@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
 
 // Speaks English words aloud. A new word replaces one still being spoken.
@@ -22,4 +23,19 @@ public:
     virtual QString whyNot() = 0;
     // Does nothing when speech is unavailable.
     virtual void speak(const QString &text) = 0;
+
+    // Latin letters and no Arabic ones: the only words an English voice can
+    // be relied on for.
+    static bool isEnglishWord(const QString &word)
+    {
+        bool latin = false;
+        for (const QChar c : word) {
+            const char16_t u = c.unicode();
+            if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z'))
+                latin = true;
+            else if (c.script() == QChar::Script_Arabic)
+                return false;
+        }
+        return latin;
+    }
 };
