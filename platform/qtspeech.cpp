@@ -1,5 +1,7 @@
 #include "qtspeech.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QAudioDevice>
 #include <QTextToSpeech>
@@ -46,23 +48,40 @@ QStringList QtSpeech::defaultEngines()
 
 QStringList QtSpeech::defaultVoices()
 {
-    // flite's American voices, the steadiest first; its default is Scottish.
-    return {QStringLiteral("rms"), QStringLiteral("kal16"), QStringLiteral("slt"), QStringLiteral("kal")};
+    // flite's American voices. kal16 first: it hands over each word whole,
+    // while the others stream it in pieces, and Qt 6.4's flite engine fails
+    // on an empty piece, which some words give ("elephant", "kitchen").
+    return {QStringLiteral("kal16"), QStringLiteral("kal"), QStringLiteral("rms"), QStringLiteral("slt")};
+}
+
+QString QtSpeech::defaultHelper()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/zelm-speak");
 }
 
 QtSpeech::QtSpeech(QObject *parent)
-    : QtSpeech(defaultEngines(), defaultVoices(), parent)
+    : QtSpeech(defaultEngines(), defaultVoices(), defaultHelper(), parent)
 {
 }
 
-QtSpeech::QtSpeech(const QStringList &engines, const QStringList &voices, QObject *parent)
+QtSpeech::QtSpeech(const QStringList &engines, const QStringList &voices, const QString &helper, QObject *parent)
     : QObject(parent)
     , m_engines(engines)
     , m_voices(voices)
+    , m_helper(helper)
 {
 }
 
-QtSpeech::~QtSpeech() = default;
+QtSpeech::~QtSpeech()
+{
+    for (QProcess *p : {m_waiting.data(), m_speaking.data()}) {
+        if (!p)
+            continue;
+        p->disconnect(this);
+        p->kill();
+        p->waitForFinished(1000);
+    }
+}
 
 void QtSpeech::fail(Problem problem, const QString &why)
 {
@@ -119,15 +138,15 @@ void QtSpeech::tryEngine(const QString &name)
     m_tts = tts;
     m_problem = Problem::None;
     m_whyNot.clear();
-    m_enginePerWord = name == QLatin1String("flite");
-    watch(tts);
-}
-
-void QtSpeech::watch(QTextToSpeech *tts)
-{
-    // A server lost while running ends speech for the rest of the run, so its
-    // error is met once and not at every word.
+    m_useHelper = name == QLatin1String("flite") && QFileInfo(m_helper).isExecutable();
+    if (m_useHelper) {
+        m_waiting = startHelper();
+        return;
+    }
     connect(tts, &QTextToSpeech::stateChanged, this, [this, tts](QTextToSpeech::State state) {
+        Q_EMIT stateChanged(state);
+        // A server lost while running ends speech for the rest of the run,
+        // so its error is met once and not at every word.
         if (state != QTextToSpeech::Error || m_tts != tts)
             return;
         m_tts = nullptr;
@@ -137,24 +156,29 @@ void QtSpeech::watch(QTextToSpeech *tts)
     });
 }
 
-QTextToSpeech *QtSpeech::freshEngine(const QString &name, const QLocale &locale, const QVoice &voice)
+QProcess *QtSpeech::startHelper()
 {
-    if (QMediaDevices::defaultAudioOutput().isNull()) {
-        m_problem = Problem::NoDevice;
-        m_whyNot = QStringLiteral("No sound device.");
-        return nullptr;
-    }
-    auto *tts = new QTextToSpeech(name, this);
-    if (tts->state() == QTextToSpeech::Error) {
-        m_problem = Problem::NoEngine;
-        m_whyNot = tts->errorString();
-        delete tts;
-        return nullptr;
-    }
-    tts->setLocale(locale);
-    tts->setVoice(voice);
-    watch(tts);
-    return tts;
+    auto *helper = new QProcess(this);
+    helper->setProcessChannelMode(QProcess::SeparateChannels);
+    helper->setStandardErrorFile(QProcess::nullDevice());
+    connect(helper, &QProcess::finished, helper, &QObject::deleteLater);
+    connect(helper, &QProcess::readyReadStandardOutput, this, [this, helper] {
+        while (helper->canReadLine()) {
+            const QByteArray line = helper->readLine().trimmed();
+            if (helper != m_speaking)
+                continue;
+            if (line == "speaking")
+                Q_EMIT stateChanged(QTextToSpeech::Speaking);
+            else if (line == "ready")
+                Q_EMIT stateChanged(QTextToSpeech::Ready);
+            else if (line.startsWith("error")) {
+                m_lastError = QString::fromUtf8(line.mid(6));
+                Q_EMIT stateChanged(QTextToSpeech::Error);
+            }
+        }
+    });
+    helper->start(m_helper, {m_tts->engine(), m_tts->voice().name(), m_tts->locale().name()});
+    return helper;
 }
 
 Speech::Problem QtSpeech::problem()
@@ -174,20 +198,19 @@ void QtSpeech::speak(const QString &text)
     setUp();
     if (!m_tts || text.trimmed().isEmpty())
         return;
-    if (m_enginePerWord && m_used) {
-        // The old engine goes first: flite's voices are shared by every
-        // engine and freed with any one of them. Its word, if any, stops.
-        const QString name = m_tts->engine();
-        const QLocale locale = m_tts->locale();
-        const QVoice voice = m_tts->voice();
-        delete m_tts;
-        m_tts = nullptr;
-        m_tts = freshEngine(name, locale, voice);
-        if (!m_tts)
-            return;
+    if (!m_useHelper) {
+        m_tts->say(text);
+        return;
     }
-    m_tts->say(text);
-    m_used = true;
+    if (m_speaking)
+        m_speaking->kill();
+    if (!m_waiting)
+        m_waiting = startHelper();
+    m_speaking = m_waiting;
+    m_speaking->write(text.simplified().toUtf8() + '\n');
+    m_speaking->closeWriteChannel();
+    // The next word's helper gets ready while this one speaks.
+    m_waiting = startHelper();
 }
 
 QTextToSpeech *QtSpeech::textToSpeech()
@@ -200,6 +223,12 @@ QString QtSpeech::engineName()
 {
     setUp();
     return m_tts ? m_tts->engine() : QString();
+}
+
+bool QtSpeech::usesHelper()
+{
+    setUp();
+    return m_tts && m_useHelper;
 }
 
 QString QtSpeech::voiceName()

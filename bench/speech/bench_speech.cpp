@@ -96,13 +96,14 @@ int main(int argc, char *argv[])
 
     QElapsedTimer setUpClock;
     setUpClock.start();
-    QtSpeech speech(engines, voices);
+    QtSpeech speech(engines, voices, QStringLiteral(ZELM_SPEAK_HELPER));
     if (!speech.available()) {
         std::fprintf(stderr, "speech unavailable: %s\n", qPrintable(speech.whyNot()));
         return 1;
     }
-    std::printf("engine %s, voice %s, locale %s; set up in %lld ms\n", qPrintable(speech.engineName()),
-                qPrintable(speech.voiceName()), qPrintable(speech.textToSpeech()->locale().name()), setUpClock.elapsed());
+    std::printf("engine %s, voice %s, locale %s%s; set up in %lld ms\n", qPrintable(speech.engineName()),
+                qPrintable(speech.voiceName()), qPrintable(speech.textToSpeech()->locale().name()),
+                speech.usesHelper() ? ", one helper process per word" : "", setUpClock.elapsed());
     std::fflush(stdout);
 
     Recording rec;
@@ -128,12 +129,14 @@ int main(int argc, char *argv[])
         requestAt << rec.samples();
         if (qEnvironmentVariableIsSet("ZELM_BENCH_TRACE"))
             std::fprintf(stderr, "speaking %s\n", qPrintable(word));
+        QTextToSpeech::State state = QTextToSpeech::Speaking;
+        const auto follow = QObject::connect(&speech, &QtSpeech::stateChanged, [&state](QTextToSpeech::State s) { state = s; });
         speech.speak(word);
-        const QPointer<QTextToSpeech> tts = speech.textToSpeech();
         QElapsedTimer wait;
         wait.start();
-        while (wait.elapsed() < 200 || (tts && tts->state() == QTextToSpeech::Speaking && wait.elapsed() < 5000))
+        while (wait.elapsed() < 200 || (state == QTextToSpeech::Speaking && wait.elapsed() < 5000))
             runFor(10);
+        QObject::disconnect(follow);
         runFor(400);
     }
     runFor(300);
