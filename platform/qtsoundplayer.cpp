@@ -1,6 +1,8 @@
 #include "qtsoundplayer.h"
 
+#include <QAudioDevice>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -22,6 +24,9 @@ QSoundEffect *QtSoundPlayer::effectFor(const QString &path)
     if (auto *effect = m_effects.value(path))
         return effect;
     if (!QFileInfo(path).isFile())
+        return nullptr;
+    // Without a device every effect would say so, once per sound.
+    if (QMediaDevices::defaultAudioOutput().isNull())
         return nullptr;
     auto *effect = new QSoundEffect(this);
     effect->setSource(QUrl::fromLocalFile(path));
