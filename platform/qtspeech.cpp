@@ -48,9 +48,9 @@ QStringList QtSpeech::defaultEngines()
 
 QStringList QtSpeech::defaultVoices()
 {
-    // flite's American voices. kal16 first: it hands over each word whole,
-    // while the others stream it in pieces, and Qt 6.4's flite engine fails
-    // on an empty piece, which some words give ("elephant", "kitchen").
+    // flite's American voices. kal16 first: with it the fewest words fail
+    // in Qt 6.4's flite engine (rms always loses "elephant" and "kitchen"),
+    // and it starts soonest.
     return {QStringLiteral("kal16"), QStringLiteral("kal"), QStringLiteral("rms"), QStringLiteral("slt")};
 }
 

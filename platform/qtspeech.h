@@ -12,10 +12,12 @@
 // British, else any English), whatever the desktop's language. Nothing is
 // loaded until speech is first asked about.
 //
-// Qt 6.4's flite engine fails, and may crash, when it plays a second word in
-// the same process. So flite's words are spoken by the helper program
-// beside this one, one process per word: a helper is started ahead and waits
-// for its word, and a new word stops the one still speaking.
+// Qt 6.4's flite engine fails, and often crashes, when it plays a second
+// word in the same process, and it fails on some words outright. So flite's
+// words are spoken by the helper program beside this one, one process per
+// word, which tries a failed word again at a slightly other speed. A helper
+// is started ahead and waits for its word; a new word stops the one still
+// speaking. Without the helper, words are spoken in this process.
 class QtSpeech : public QObject, public Speech
 {
     Q_OBJECT
