@@ -4,6 +4,11 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
+
 NullSink::NullSink(const QString &sinkName)
     : m_sink(sinkName)
 {
@@ -50,6 +55,11 @@ bool NullSink::start(QString *why)
         return failed(QStringLiteral("pulseaudio or pactl is not installed"));
 
     m_server.setProcessEnvironment(environment());
+#ifdef Q_OS_LINUX
+    // The server ends with the test or bench that started it, even when
+    // that one crashes.
+    m_server.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#endif
     m_server.setProcessChannelMode(QProcess::MergedChannels);
     m_server.setStandardOutputFile(m_dir.filePath(QStringLiteral("server.log")));
     m_server.start(pulseaudio,
