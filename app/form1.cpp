@@ -9,6 +9,8 @@
 #include "sentences/gra.h"
 #include "spelling/spelling.h"
 
+#include "language.h"
+
 #include "platform/fonts.h"
 #include "platform/pressable.h"
 #include "platform/svgpicture.h"
@@ -20,6 +22,7 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 #include <QComboBox>
+#include <QCheckBox>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -299,6 +302,7 @@ void Form1::buildOptions()
     place(picture, 3945, 1545, 3825, 3900);
 
     buildDisplay();
+    buildSpeech();
 }
 
 void Form1::buildDisplay()
@@ -435,6 +439,16 @@ void Form1::paintEvent(QPaintEvent *)
     p.fillRect(rect(), fullScreenFrame);
 }
 
+void Form1::buildSpeech()
+{
+    // Below the display block of the options panel.
+    SpeakWords = new QCheckBox(Options);
+    SpeakWords->setObjectName(QStringLiteral("SpeakWords"));
+    SpeakWords->setFont(Fonts::sans(10, true));
+    place(SpeakWords, 660, 6630, 7110, 450);
+    connect(SpeakWords, &QCheckBox::clicked, &m_model, &Form1Model::setSpeakEnglishWords);
+}
+
 void Form1::startUp()
 {
     resize(Twips::px(13995), Twips::px(10545));
@@ -488,11 +502,25 @@ void Form1::showShell()
     // uncovers whatever lies behind it.
     Update->setVisible(shell.aboutShown());
     Options->setVisible(shell.optionsShown());
+    showSpeakOption();
     const QString cover = QStringLiteral("cover%1").arg(shell.coverPicture());
     if (Command13[3]->property("cover").toString() != cover) {
         Command13[3]->setIcon(SvgIcons::icon(QStringLiteral(":/pictures/%1.svg").arg(cover), Command13[3]->iconSize()));
         Command13[3]->setProperty("cover", cover);
     }
+}
+
+void Form1::showSpeakOption()
+{
+    const bool english = m_model.isEnglish();
+    SpeakWords->setText(Language::speakOptionCaption(english));
+    SpeakWords->setLayoutDirection(english ? Qt::LeftToRight : Qt::RightToLeft);
+    SpeakWords->setChecked(m_model.speakEnglishWords());
+    if (!Options->isVisible())
+        return;
+    const bool available = m_model.speechAvailable();
+    SpeakWords->setEnabled(available);
+    SpeakWords->setToolTip(available ? QString() : m_model.speechProblemText());
 }
 
 void Form1::showCaption()

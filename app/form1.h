@@ -13,6 +13,7 @@
 #include <memory>
 
 class QComboBox;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -76,6 +77,7 @@ public:
     QPushButton *Command12 = nullptr;
     QPushButton *Command22 = nullptr;
     std::array<QPushButton *, 4> Command13{};
+    QCheckBox *SpeakWords = nullptr; // speak English words
 
     // The display block of the options panel: zoom and full screen.
     QWidget *Display = nullptr;
@@ -99,6 +101,7 @@ private:
     void buildAbout();
     void buildOptions();
     void buildDisplay();
+    void buildSpeech();
     void relabelDisplay();
     // Full screen keeps the window's natural layout, centred on the screen.
     void placeContent();
@@ -110,6 +113,8 @@ private:
     void showShell();
     // The current-file caption, cut short with "…" when it does not fit.
     void showCaption();
+    // The speech check box; asks whether speech works only once the panel shows.
+    void showSpeakOption();
     QLabel *makeLabel7(int index, QWidget *parent, int top);
     // The menu colours in every colour group, whatever state the window is in.
     QPalette labelPalette(QLabel *label, bool highlighted) const;

@@ -8,6 +8,12 @@
 #include "platform/messageboxes.h"
 #include "platform/filesystem.h"
 #include "platform/displaysettings.h"
+#include "language.h"
+#include "platform/settings.h"
+
+namespace {
+const QString speakKey = QStringLiteral("speech/speakEnglishWords");
+}
 
 Form1Model::Form1Model(const Services &services, QObject *parent)
     : QObject(parent)
@@ -23,7 +29,27 @@ Form1Model::Form1Model(const Services &services, QObject *parent)
     connect(&m_game, &MatchGame::started, &m_shell, &Shell::closePanelsOverBoard);
     connect(&m_editor, &PairListEditor::startButtonShown, &m_game, [this] { m_game.setStartButtonShown(true); });
     connect(&m_editor, &PairListEditor::currentFileCaptionChanged, this, &Form1Model::setCurrentFileCaption);
+    if (m_services.settings)
+        m_game.setSpeakEnglish(m_services.settings->value(speakKey, true).toBool());
     m_shell.startUp();
+}
+
+void Form1Model::setSpeakEnglishWords(bool on)
+{
+    m_game.setSpeakEnglish(on);
+    if (m_services.settings)
+        m_services.settings->setValue(speakKey, on);
+}
+
+bool Form1Model::speechAvailable() const
+{
+    return m_services.speech && m_services.speech->available();
+}
+
+QString Form1Model::speechProblemText() const
+{
+    const Speech::Problem problem = m_services.speech ? m_services.speech->problem() : Speech::Problem::NoEngine;
+    return Language::speechProblemText(problem, isEnglish());
 }
 
 Form1Model::~Form1Model() = default;

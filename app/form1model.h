@@ -77,6 +77,14 @@ public:
     // English when the language switch is checked, Arabic otherwise.
     bool isEnglish() const override { return m_shell.isEnglish(); }
 
+    // The options panel's speech check box, kept from one run to the next.
+    bool speakEnglishWords() const { return m_game.speakEnglish(); }
+    void setSpeakEnglishWords(bool on);
+    // Asks the speech service, which may set itself up on this first call.
+    bool speechAvailable() const;
+    // Why the check box is disabled, in the interface language.
+    QString speechProblemText() const;
+
     // What the file browser asks of the main window.
     void setLanguageSwitchCaption(const QString &caption) override;
     void setMainWindowEnabled(bool enabled) override;

@@ -44,4 +44,26 @@ QString longSwitchCaption(bool english)
     return english ? QStringLiteral(" Arabic ") : QStringLiteral(" English ");
 }
 
+QString speakOptionCaption(bool english)
+{
+    return english ? QStringLiteral("Speak English words") : QStringLiteral("انطق الكلمات الإنجليزية");
+}
+
+QString speechProblemText(Speech::Problem problem, bool english)
+{
+    switch (problem) {
+    case Speech::Problem::None:
+        break;
+    case Speech::Problem::NoEngine:
+        return english ? QStringLiteral("No speech engine is installed or running.")
+                       : QStringLiteral("لا يوجد محرك نطق مثبت أو عامل");
+    case Speech::Problem::NoVoice:
+        return english ? QStringLiteral("No English voice is installed.")
+                       : QStringLiteral("لا يوجد صوت إنجليزي مثبت");
+    case Speech::Problem::NoDevice:
+        return english ? QStringLiteral("No sound device.") : QStringLiteral("لا يوجد جهاز صوت");
+    }
+    return QString();
+}
+
 }

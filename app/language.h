@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/speech.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,4 +15,8 @@ QStringList labelCaptions(bool english);
 QString switchCaption(bool english);
 // What the file browser writes on the switch while it is open.
 QString longSwitchCaption(bool english);
+// The options panel's check box that turns speech on and off.
+QString speakOptionCaption(bool english);
+// Why speech cannot be turned on.
+QString speechProblemText(Speech::Problem problem, bool english);
 }

@@ -11,8 +11,10 @@
 
 #include "platform/fonts.h"
 #include "platform/interfacelanguage.h"
+#include "platform/speech.h"
 #include "platform/twips.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QDir>
@@ -32,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolButton>
 
 #include <iterator>
@@ -164,6 +167,12 @@ EditorPanel::EditorPanel(QWidget *form, PairListEditor &editor, const Services &
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(Twips::rect(1935, 2340, 6600, 525));
     Text1->setFont(Fonts::sans(14.25));
+    // Asked about speech only when the panel first shows.
+    Listen = Text1->addAction(style()->standardIcon(QStyle::SP_MediaVolume), QLineEdit::TrailingPosition);
+    Listen->setObjectName(QStringLiteral("Listen"));
+    Listen->setToolTip(QStringLiteral("استمع"));
+    Listen->setVisible(false);
+    connect(Listen, &QAction::triggered, &m_editor, &PairListEditor::listenToLeftBox);
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setGeometry(Twips::rect(1935, 2895, 6600, 525));
@@ -300,6 +309,11 @@ void EditorPanel::relabel()
     name(Check4, "Arabic keyboard for the meaning", QStringLiteral("لوحة مفاتيح عربية للمعنى"));
     name(Command8, "Edit the selected pair", QStringLiteral("تحرير الزوج المحدد"));
     name(SaveList, "Pairs of the list", QStringLiteral("ثنائيات القائمة"));
+    // The listen action's button inside the word box.
+    Listen->setText(en ? QStringLiteral("Listen to the word") : QStringLiteral("استمع إلى الكلمة"));
+    Listen->setToolTip(Listen->text());
+    for (QAbstractButton *b : Text1->findChildren<QAbstractButton *>())
+        b->setAccessibleName(Listen->text());
 }
 
 bool EditorPanel::eventFilter(QObject *watched, QEvent *event)
@@ -453,4 +467,13 @@ void EditorPanel::writeWorksheet(int kind)
     else
         m_services.messages->show(QStringLiteral(" عذرًا، حصل خطأ أثناء فتح الملف "), QStringLiteral("   رسالة تنبيه   "),
                                   MessageBoxes::CancelTryAgainContinue);
+}
+
+void EditorPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_speechAsked) {
+        m_speechAsked = true;
+        Listen->setVisible(m_services.speech && m_services.speech->available());
+    }
 }

@@ -7,6 +7,7 @@
 class InterfaceLanguage;
 class ListTransfer;
 class PairListEditor;
+class QAction;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -48,9 +49,12 @@ public:
     QPushButton *Go = nullptr;
     QListWidget *SaveList = nullptr;
     QToolButton *PrintMenu = nullptr;
+    // Speaks the left box; hidden when there is no speech.
+    QAction *Listen = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void showHeaderField(int index);
@@ -66,4 +70,5 @@ private:
     ListTransfer *m_transfer = nullptr;
     Services m_services;
     QButtonGroup *m_durations = nullptr;
+    bool m_speechAsked = false;
 };

@@ -6,6 +6,7 @@
 #include "pairlistfile.h"
 #include "pairtable.h"
 
+#include "platform/speech.h"
 #include "platform/filesystem.h"
 #include "platform/interfacelanguage.h"
 #include "platform/keyboardlayouts.h"
@@ -458,4 +459,11 @@ PairListEditor::LoadResult PairListEditor::LoadFile(const QString &folder, const
     setOpenMode(false);
     Q_EMIT currentFileCaptionChanged(m_document.subject());
     return LoadResult::Loaded;
+}
+
+void PairListEditor::listenToLeftBox()
+{
+    Speech *speech = m_services.speech;
+    if (speech && Speech::isEnglishWord(m_left) && speech->available())
+        speech->speak(m_left.trimmed());
 }

@@ -81,6 +81,9 @@ public:
     void rightBoxFocused(); // Text2 gains the focus
     void editSelected();    // Command8, SaveList double click
     void emptyList();       // NewFile
+    // The listen button beside the left box: speaks its English word as
+    // pupils will hear it.
+    void listenToLeftBox();
 
     // --- the routines the browser's confirm action starts
     // `folder` is the browser's current folder, `typedName` its file-name entry.

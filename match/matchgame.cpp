@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/sound.h"
+#include "platform/speech.h"
 
 namespace {
 QString withoutSpaces(QString s)
@@ -22,6 +23,7 @@ MatchGame::MatchGame(const Services &services, InterfaceLanguage &language, Pair
     : QObject(parent)
     , m_sound(services.sound)
     , m_messages(services.messages)
+    , m_speech(services.speech)
     , m_programFolder(services.programFolder)
     , m_random(services.random)
     , m_language(language)
@@ -79,6 +81,17 @@ void MatchGame::turn()
 void MatchGame::done()
 {
     play(QStringLiteral("Right.WAV"));
+}
+
+void MatchGame::speakWord(const QString &word)
+{
+    if (m_speakEnglish && m_speech && isEnglishWord(word) && m_speech->available())
+        m_speech->speak(word.trimmed());
+}
+
+bool MatchGame::isEnglishWord(const QString &word)
+{
+    return Speech::isEnglishWord(word);
 }
 
 void MatchGame::putBackByClick(int x)
@@ -405,7 +418,10 @@ void MatchGame::tileClick(int i)
         m_places[i].highlighted = true;
         m_places[i].coverShown = false;
         m_restorePending = false;
+        // Events run inside the flip sound may change the choice.
+        const QString word = m_places[i].text;
         turn();
+        speakWord(word);
         // A click queued behind the flip sound may already have ended this
         // try (or a start dealt a new board): its timers are not ours to undo.
         if (m_try != mine)
@@ -435,9 +451,12 @@ void MatchGame::tileClick(int i)
         }
         m_ListCha.append(QString::number(q) + QLatin1Char('*') + QString::number(p));
         m_CorrectL += 1;
+        // The pair's English word once more: the one just turned up, else the first.
+        const QString spoken = isEnglishWord(m_Choice2) ? m_Choice2 : m_Choice1;
         m_Choice1.clear();
         m_Choice2.clear();
         done();
+        speakWord(spoken);
         return;
     }
 
@@ -458,7 +477,9 @@ void MatchGame::tileClick(int i)
     m_wrongPairShown = true;
     m_restorePending = true;
     wake(FastTimer);
+    const QString second = m_places[i].text;
     turn();
+    speakWord(second);
     if (m_try != mine)
         return;
     setInterval(SlowTimer, 1000);

@@ -15,6 +15,7 @@ class PairSource;
 class ProgramFolder;
 class RandomSource;
 class SoundPlayer;
+class Speech;
 struct Services;
 
 // The match game: board, tiles, choices, counters, countdown and records.
@@ -75,6 +76,12 @@ public:
     void setUncoverLabelShown(bool shown);
 
     // --- Choosing and matching
+    // English words are spoken when their tile turns up and when their pair
+    // is found; on unless the learner turned it off.
+    void setSpeakEnglish(bool on) { m_speakEnglish = on; }
+    bool speakEnglish() const { return m_speakEnglish; }
+    // Latin letters and no Arabic ones: the only words a voice can be relied on for.
+    static bool isEnglishWord(const QString &word);
     void Command2_Click(int i); // word tile
     void Command4_Click(int i); // cover
     void flipBackStep();
@@ -191,6 +198,7 @@ private:
     void play(const QString &file);
     void turn(); // flip sound, after pending events
     void done(); // right sound
+    void speakWord(const QString &word);
     void putBackByClick(int x);
     void putBackByTimer(int x);
     void faceAll();
@@ -207,6 +215,8 @@ private:
 
     SoundPlayer *m_sound;
     MessageBoxes *m_messages;
+    Speech *m_speech;
+    bool m_speakEnglish = true;
     ProgramFolder *m_programFolder;
     RandomSource *m_random;
     InterfaceLanguage &m_language;

@@ -18,6 +18,8 @@ Services RealServices::services()
     s.random = &m_random;
     s.userFolder = &m_userFolder;
     s.display = &m_display;
+    s.speech = &m_speech;
+    s.settings = &m_settings;
     return s;
 }
 

@@ -6,6 +6,8 @@
 #include "mixingsoundplayer.h"
 #include "programfolder.h"
 #include "qtmessageboxes.h"
+#include "qtsettings.h"
+#include "qtspeech.h"
 #include "random.h"
 #include "services.h"
 #include "userfolder.h"
@@ -34,4 +36,6 @@ private:
     SystemRandom m_random;
     DocumentsUserFolder m_userFolder;
     StoredDisplaySettings m_display;
+    QtSpeech m_speech;
+    QtSettings m_settings;
 };

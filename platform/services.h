@@ -10,6 +10,8 @@ class ProgramFolder;
 class RandomSource;
 class UserFolder;
 class DisplaySettings;
+class Speech;
+class Settings;
 
 // The platform services a window or model is given through its constructor.
 // The pointed-to services outlive everything they are handed to.
@@ -25,4 +27,6 @@ struct Services
     RandomSource *random = nullptr;
     UserFolder *userFolder = nullptr;
     DisplaySettings *display = nullptr;
+    Speech *speech = nullptr;
+    Settings *settings = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "fittedtext.h"
 
+#include "platform/speech.h"
 #include "platform/filelists.h"
 #include "platform/filesystem.h"
 #include "platform/folderlistview.h"
@@ -182,6 +183,11 @@ Spelling::Spelling(QWidget *mainWindow, const Services &services, const Interfac
     Command14->setAccessibleName(text("Next word", "الكلمة التالية"));
     Command10->setAccessibleName(text("Hint", "تلميح"));
     Command12->setAccessibleName(text("Close", "إغلاق"));
+    Listen = command("Listen", 2205, "folder", QStringLiteral("Listen"));
+    Listen->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
+    Listen->setVisible(m_services.speech && m_services.speech->available());
+    connect(Listen, &QPushButton::clicked, this, &Spelling::Listen_Click);
+    Listen->setAccessibleName(text("Listen", "استمع"));
 
     Label1 = new FittedText(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -460,8 +466,16 @@ void Spelling::refresh()
         scrmbled[k]->setEnabled(t.enabled);
     }
     Command10->setEnabled(m_round.isHintEnabled());
+    Listen->setEnabled(Speech::isEnglishWord(m_round.target()));
     Command15->setEnabled(m_round.isUndoEnabled());
     Picture1->setVisible(m_list.isPanelShown());
+}
+
+void Spelling::Listen_Click()
+{
+    const QString word = m_round.target().trimmed();
+    if (m_services.speech && Speech::isEnglishWord(word))
+        m_services.speech->speak(word);
 }
 
 void Spelling::closeEvent(QCloseEvent *event)

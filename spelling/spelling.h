@@ -54,6 +54,8 @@ public Q_SLOTS:
     void Drive1_Change();
     void Dir1_Change();
     void File1_DblClick();
+    // Speaks the word to spell, so the round can be played as a dictation.
+    void Listen_Click();
 
 Q_SIGNALS:
     // The hot spot at the top edge: the whole program is to end at once.
@@ -97,6 +99,7 @@ private:
     QPushButton *Command14 = nullptr;
     QPushButton *Command10 = nullptr;
     QPushButton *Command12 = nullptr;
+    QPushButton *Listen = nullptr; // hidden when there is no speech
     FittedText *Label1 = nullptr;
     QFrame *Picture1 = nullptr;
     QPushButton *Command6 = nullptr;

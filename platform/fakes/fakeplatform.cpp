@@ -24,6 +24,16 @@ int FakeMessageBoxes::show(const QString &text, const QString &title, int button
     }
 }
 
+void FakeSpeech::speak(const QString &text)
+{
+    // Like the real one: nothing is said while speech is unavailable.
+    if (problemToReport != Problem::None)
+        return;
+    spoken << text;
+    if (onSpeak)
+        onSpeak(text);
+}
+
 bool FakeFileSystem::makeFolder(const QString &path)
 {
     madeFolders << path;
@@ -54,5 +64,7 @@ Services FakePlatform::services()
     s.random = &random;
     s.userFolder = &userFolder;
     s.display = &display;
+    s.speech = &speech;
+    s.settings = &settings;
     return s;
 }

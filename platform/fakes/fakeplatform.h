@@ -11,8 +11,10 @@
 #include "platform/programfolder.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/userfolder.h"
+#include "platform/speech.h"
 
 #include <QList>
 #include <QQueue>
@@ -111,6 +113,34 @@ public:
     QList<int> saved;
 };
 
+// Records what it was asked to say; unavailable when `problemToReport` is set.
+class FakeSpeech : public Speech
+{
+public:
+    Problem problem() override
+    {
+        ++asked;
+        return problemToReport;
+    }
+    QString whyNot() override { return problemToReport == Problem::None ? QString() : QStringLiteral("fake: no speech"); }
+    void speak(const QString &text) override;
+    QStringList spoken;
+    Problem problemToReport = Problem::None;
+    // How often availability was asked for.
+    int asked = 0;
+    // Runs at each word, e.g. to see which sound came before it.
+    std::function<void(const QString &)> onSpeak;
+};
+
+// Keeps its values in memory.
+class FakeSettings : public Settings
+{
+public:
+    QVariant value(const QString &key, const QVariant &fallback) const override { return values.value(key, fallback); }
+    void setValue(const QString &key, const QVariant &value) override { values.insert(key, value); }
+    QVariantHash values;
+};
+
 // One of each fake, bundled.
 class FakePlatform
 {
@@ -128,4 +158,6 @@ public:
     FakeRandom random;
     FakeUserFolder userFolder;
     FakeDisplaySettings display;
+    FakeSpeech speech;
+    FakeSettings settings;
 };

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +58,8 @@ private Q_SLOTS:
     void fullScreenAndBack();
     void tapActsAsClick_data();
     void tapActsAsClick();
+    void speakOptionOnTheOptionsPanel_data();
+    void speakOptionOnTheOptionsPanel();
 };
 
 namespace {
@@ -732,3 +735,47 @@ void tst_Form1::tapActsAsClick()
 
 QTEST_MAIN(tst_Form1)
 #include "tst_form1.moc"
+
+void tst_Form1::speakOptionOnTheOptionsPanel_data()
+{
+    QTest::addColumn<bool>("available");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("arabic, speech works") << true << false << QStringLiteral("انطق الكلمات الإنجليزية") << QString();
+    QTest::newRow("english, speech works") << true << true << QStringLiteral("Speak English words") << QString();
+    QTest::newRow("arabic, no device") << false << false << QStringLiteral("انطق الكلمات الإنجليزية")
+                                       << QStringLiteral("لا يوجد جهاز صوت");
+    QTest::newRow("english, no device") << false << true << QStringLiteral("Speak English words")
+                                        << QStringLiteral("No sound device.");
+}
+
+void tst_Form1::speakOptionOnTheOptionsPanel()
+{
+    QFETCH(bool, available);
+    QFETCH(bool, english);
+    QFETCH(QString, caption);
+    QFETCH(QString, toolTip);
+    FakePlatform platform;
+    platform.speech.problemToReport = available ? Speech::Problem::None : Speech::Problem::NoDevice;
+    Form1Model model(platform.services());
+    Form1 form(model, platform.services());
+    form.show();
+    if (english)
+        form.lang->click();
+    // Speech is not asked about before it is needed.
+    QCOMPARE(platform.speech.asked, 0);
+
+    form.Command18->click();
+    QVERIFY(form.SpeakWords->isVisible());
+    QCOMPARE(form.SpeakWords->text(), caption);
+    QVERIFY(form.SpeakWords->isChecked());
+    QCOMPARE(form.SpeakWords->isEnabled(), available);
+    QCOMPARE(form.SpeakWords->toolTip(), toolTip);
+    if (!available)
+        return;
+    form.SpeakWords->click();
+    QVERIFY(!form.SpeakWords->isChecked());
+    QVERIFY(!model.game().speakEnglish());
+    QCOMPARE(platform.settings.values.value(QStringLiteral("speech/speakEnglishWords")), QVariant(false));
+}

@@ -86,7 +86,65 @@ private Q_SLOTS:
     void failuresAreReportedByTheBrowser_data();
     void failuresAreReportedByTheBrowser();
     void listFromTheCommandLine();
+    void speakOptionIsRemembered_data();
+    void speakOptionIsRemembered();
+    void speechProblemInTheInterfaceLanguage_data();
+    void speechProblemInTheInterfaceLanguage();
 };
+
+void tst_Form1Model::speakOptionIsRemembered_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("atStart");
+    QTest::newRow("first run") << QVariant() << true;
+    QTest::newRow("turned off last time") << QVariant(false) << false;
+    QTest::newRow("turned on last time") << QVariant(true) << true;
+}
+
+void tst_Form1Model::speakOptionIsRemembered()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(bool, atStart);
+    const QString key = QStringLiteral("speech/speakEnglishWords");
+    FakePlatform platform;
+    if (stored.isValid())
+        platform.settings.values.insert(key, stored);
+    {
+        Form1Model model(platform.services());
+        QCOMPARE(model.speakEnglishWords(), atStart);
+        QCOMPARE(model.game().speakEnglish(), atStart);
+        model.setSpeakEnglishWords(!atStart);
+        QCOMPARE(model.game().speakEnglish(), !atStart);
+        QCOMPARE(platform.settings.values.value(key).toBool(), !atStart);
+    }
+    // The next run starts as this one ended.
+    Form1Model again(platform.services());
+    QCOMPARE(again.speakEnglishWords(), !atStart);
+}
+
+void tst_Form1Model::speechProblemInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<Speech::Problem>("problem");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no device, arabic") << Speech::Problem::NoDevice << false << QStringLiteral("لا يوجد جهاز صوت");
+    QTest::newRow("no device, english") << Speech::Problem::NoDevice << true << QStringLiteral("No sound device.");
+    QTest::newRow("no voice, english") << Speech::Problem::NoVoice << true << QStringLiteral("No English voice is installed.");
+    QTest::newRow("available") << Speech::Problem::None << true << QString();
+}
+
+void tst_Form1Model::speechProblemInTheInterfaceLanguage()
+{
+    QFETCH(Speech::Problem, problem);
+    QFETCH(bool, english);
+    QFETCH(QString, text);
+    Fixture f;
+    f.platform.speech.problemToReport = problem;
+    if (english)
+        f.model.shell().lang_Click();
+    QCOMPARE(f.model.speechAvailable(), problem == Speech::Problem::None);
+    QCOMPARE(f.model.speechProblemText(), text);
+}
 
 void tst_Form1Model::startsInArabicWithTheAboutPanel()
 {

@@ -89,7 +89,30 @@ private Q_SLOTS:
     void longEntriesShownShort();
     void screenshots_data();
     void screenshots();
+    void listenButton_data();
+    void listenButton();
 };
+
+void TestEditorPanel::listenButton_data()
+{
+    QTest::addColumn<bool>("available");
+    QTest::newRow("speech works") << true;
+    QTest::newRow("no speech") << false;
+}
+
+void TestEditorPanel::listenButton()
+{
+    QFETCH(bool, available);
+    Fixture f;
+    f.platform.speech.problemToReport = available ? Speech::Problem::None : Speech::Problem::NoEngine;
+    QCOMPARE(f.platform.speech.asked, 0);
+    f.editor.openPanel();
+    QVERIFY(f.panel.isVisible());
+    QCOMPARE(f.panel.Listen->isVisible(), available);
+    typeText(f.panel.Text1, QStringLiteral(" apple "));
+    f.panel.Listen->trigger();
+    QCOMPARE(f.platform.speech.spoken, available ? QStringList{QStringLiteral("apple")} : QStringList{});
+}
 
 void TestEditorPanel::placesAndStartState()
 {
@@ -277,7 +300,7 @@ void TestEditorPanel::accessibleNames()
         all << w->accessibleName();
     }
     all.removeDuplicates();
-    QCOMPARE(all.size(), 6 + 4 + 3 + 5); // these six, durations, header fields, X, edit, En, Ar, add
+    QCOMPARE(all.size(), 6 + 4 + 3 + 5 + 1); // these six, durations, header fields, X, edit, En, Ar, add, listen
 }
 
 void TestEditorPanel::longEntriesShownShort_data()

@@ -59,6 +59,8 @@ class TestPairListEditor : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void listenToLeftBox_data();
+    void listenToLeftBox();
     void addPair_data();
     void addPair();
     void enterInBoxes();
@@ -676,6 +678,30 @@ void TestPairListEditor::failedLoadChangesNothing()
     QVERIFY(f.editor.openMode());
     // The browser reports it; the editor says nothing of its own.
     QVERIFY(f.platform.messages.calls.isEmpty());
+}
+
+void TestPairListEditor::listenToLeftBox_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<bool>("available");
+    QTest::addColumn<QStringList>("spoken");
+    QTest::newRow("english word") << QStringLiteral("apple") << true << QStringList{QStringLiteral("apple")};
+    QTest::newRow("spaces around it") << QStringLiteral("  ice cream ") << true << QStringList{QStringLiteral("ice cream")};
+    QTest::newRow("arabic word") << QStringLiteral("تفاحة") << true << QStringList{};
+    QTest::newRow("empty box") << QString() << true << QStringList{};
+    QTest::newRow("no speech") << QStringLiteral("apple") << false << QStringList{};
+}
+
+void TestPairListEditor::listenToLeftBox()
+{
+    QFETCH(QString, left);
+    QFETCH(bool, available);
+    QFETCH(QStringList, spoken);
+    Fixture f;
+    f.platform.speech.problemToReport = available ? Speech::Problem::None : Speech::Problem::NoDevice;
+    f.editor.setLeftText(left);
+    f.editor.listenToLeftBox();
+    QCOMPARE(f.platform.speech.spoken, spoken);
 }
 
 QTEST_GUILESS_MAIN(TestPairListEditor)

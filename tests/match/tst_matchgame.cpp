@@ -126,6 +126,10 @@ private Q_SLOTS:
     void startWhileAWrongPairIsShown();
     void clickQueuedDuringTheFlipSound();
     void reentrantStartDuringTheFlipSound();
+    void speaksEnglishWords_data();
+    void speaksEnglishWords();
+    void englishWord_data();
+    void englishWord();
 
     // Countdown, preview and options
     void countdownRunsDownTheClip_data();
@@ -1485,6 +1489,83 @@ void tst_MatchGame::resetForgetsFoundPairs()
         f.game->Timer2_Timer();
     QCOMPARE(f.game->CorrectL(), 0);
     QVERIFY(!f.game->place(3).present && !f.game->place(2).present);
+}
+
+// ---------------------------------------------------------------- speech
+
+void tst_MatchGame::speaksEnglishWords_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<bool>("optionOn");
+    QTest::addColumn<bool>("available");
+    // Each spoken word with the sound played last before it.
+    QTest::addColumn<QStringList>("heard");
+
+    const QString cat = QStringLiteral("cat"), qitta = QStringLiteral("قطة"), dog = QStringLiteral("dog");
+    QTest::newRow("english first choice") << QStringList{cat} << true << true << QStringList{"Flip.WAV:cat"};
+    QTest::newRow("arabic first choice") << QStringList{qitta} << true << true << QStringList{};
+    QTest::newRow("pair found from its english word")
+        << QStringList{cat, qitta} << true << true << QStringList{"Flip.WAV:cat", "Right.WAV:cat"};
+    QTest::newRow("pair found from its arabic word")
+        << QStringList{qitta, cat} << true << true << QStringList{"Right.WAV:cat"};
+    QTest::newRow("wrong pair, english second") << QStringList{qitta, dog} << true << true << QStringList{"Flip.WAV:dog"};
+    QTest::newRow("wrong pair, both english")
+        << QStringList{cat, dog} << true << true << QStringList{"Flip.WAV:cat", "Flip.WAV:dog"};
+    QTest::newRow("synonyms found")
+        << QStringList{"big", "large"} << true << true << QStringList{"Flip.WAV:big", "Right.WAV:large"};
+    QTest::newRow("same tile twice") << QStringList{cat, cat} << true << true << QStringList{"Flip.WAV:cat"};
+    QTest::newRow("digits only") << QStringList{"12"} << true << true << QStringList{};
+    QTest::newRow("latin and arabic letters") << QStringList{"TV جهاز"} << true << true << QStringList{};
+    QTest::newRow("option off") << QStringList{cat, qitta} << false << true << QStringList{};
+    QTest::newRow("no speech") << QStringList{cat, qitta} << true << false << QStringList{};
+}
+
+void tst_MatchGame::speaksEnglishWords()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(bool, optionOn);
+    QFETCH(bool, available);
+    QFETCH(QStringList, heard);
+
+    Fixture f;
+    f.platform.speech.problemToReport = available ? Speech::Problem::None : Speech::Problem::NoDevice;
+    QStringList got;
+    f.platform.speech.onSpeak = [&](const QString &word) {
+        const QStringList sounds = f.platform.sound.names();
+        got << (sounds.isEmpty() ? QString() : sounds.last()) + QLatin1Char(':') + word;
+    };
+    f.deal({QStringLiteral("cat * قطة"), QStringLiteral("dog * كلب"), QStringLiteral("big * large"),
+            QStringLiteral("12 * اثنا عشر"), QStringLiteral("TV جهاز * تلفاز"), QStringLiteral("sun * شمس"),
+            QStringLiteral("moon * قمر"), QStringLiteral("tree * شجرة")});
+    f.game->setSpeakEnglish(optionOn);
+    for (const QString &word : std::as_const(clicks)) {
+        int i = 0;
+        while (i < f.game->placeCount() && f.game->place(i).text.trimmed() != word)
+            ++i;
+        QVERIFY2(i < f.game->placeCount(), qPrintable(word));
+        f.click(i);
+    }
+    QCOMPARE(got, heard);
+}
+
+void tst_MatchGame::englishWord_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("lower case") << QStringLiteral("cat") << true;
+    QTest::newRow("two words with a hyphen") << QStringLiteral("ice-cream cone") << true;
+    QTest::newRow("arabic") << QStringLiteral("قطة") << false;
+    QTest::newRow("arabic ending in ya") << QStringLiteral("كرسي") << false;
+    QTest::newRow("mixed") << QStringLiteral("TV جهاز") << false;
+    QTest::newRow("digits") << QStringLiteral("2024") << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void tst_MatchGame::englishWord()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, english);
+    QCOMPARE(MatchGame::isEnglishWord(word), english);
 }
 
 QTEST_GUILESS_MAIN(tst_MatchGame)

@@ -572,6 +572,33 @@ private Q_SLOTS:
         QCOMPARE(m_platform.messages.calls.size(), 1);
         close(w);
     }
+
+    void listenButtonSpeaksTheWordToSpell_data()
+    {
+        QTest::addColumn<bool>("available");
+        QTest::newRow("speech works") << true;
+        QTest::newRow("no speech") << false;
+    }
+
+    void listenButtonSpeaksTheWordToSpell()
+    {
+        QFETCH(bool, available);
+        m_platform.speech.spoken.clear();
+        m_platform.speech.problemToReport = available ? Speech::Problem::None : Speech::Problem::NoDevice;
+        QPointer<Spelling> w = openWindow();
+        auto *listen = member<QPushButton>(w, QStringLiteral("Listen"));
+        QCOMPARE(listen->isVisibleTo(w), available);
+        m_platform.random.values.clear();
+        m_platform.random.values << 0.9 << 0.5 << 0.1 << 0.9 << 0.3 << 0.6 << 0.2 << 0.7 << 0.4 << 0.8 << 0.0;
+        doubleClickFile(w, QStringLiteral("fruit.zelm"));
+        QCOMPARE(w->round().target(), QStringLiteral("watermelon"));
+        // The clue stays: the word is heard as well as read.
+        QCOMPARE(member<FittedText>(w, QStringLiteral("Word1"))->text(), u"بطيخ"_qs);
+        w->Listen_Click();
+        QCOMPARE(m_platform.speech.spoken, available ? QStringList{QStringLiteral("watermelon")} : QStringList{});
+        close(w);
+        m_platform.speech.problemToReport = Speech::Problem::None;
+    }
 };
 
 QTEST_MAIN(TestSpelling)

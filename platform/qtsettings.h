@@ -1,0 +1,20 @@
+#pragma once
+
+#include "settings.h"
+
+#include <QSettings>
+
+// Settings kept by QSettings: the user's settings of the program, or an INI
+// file of one's choosing.
+class QtSettings : public Settings
+{
+public:
+    QtSettings();
+    explicit QtSettings(const QString &iniFile);
+
+    QVariant value(const QString &key, const QVariant &fallback = QVariant()) const override;
+    void setValue(const QString &key, const QVariant &value) override;
+
+private:
+    QSettings m_settings;
+};
