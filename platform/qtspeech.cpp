@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QAudioDevice>
 #include <QTextToSpeech>
 #include <QVoice>
 
@@ -117,10 +115,26 @@ void QtSpeech::setUp()
     }
 }
 
+bool QtSpeech::soundOutputPresent() const
+{
+    // The helper asks Qt Multimedia, which the program itself does not load;
+    // without the helper the first word tells (a playback error).
+    if (!QFileInfo(m_helper).isExecutable())
+        return true;
+    QProcess probe;
+    probe.start(m_helper, {QStringLiteral("--probe")});
+    if (!probe.waitForFinished(5000)) {
+        probe.kill();
+        probe.waitForFinished(1000);
+        return true;
+    }
+    return !(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 3);
+}
+
 void QtSpeech::tryEngine(const QString &name)
 {
     // flite plays through Qt's own audio output; without one it cannot speak.
-    if (name == QLatin1String("flite") && QMediaDevices::defaultAudioOutput().isNull()) {
+    if (name == QLatin1String("flite") && !soundOutputPresent()) {
         fail(Problem::NoDevice, QStringLiteral("No sound device."));
         return;
     }

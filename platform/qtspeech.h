@@ -54,6 +54,7 @@ Q_SIGNALS:
 private:
     void setUp();
     void tryEngine(const QString &name);
+    bool soundOutputPresent() const;
     void fail(Problem problem, const QString &why);
     QProcess *startHelper();
 

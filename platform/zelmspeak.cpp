@@ -2,7 +2,11 @@
 // and ends. Zelm starts one ahead of each word (see QtSpeech), since Qt 6.4's
 // flite engine cannot be trusted with a second word in one process. Prints
 // "speaking", then "ready" or "error <reason>", one per line.
+// zelm-speak --probe: ends with status 3 when Qt finds no sound output, so
+// that the program need not load Qt Multimedia to know.
+#include <QAudioDevice>
 #include <QCoreApplication>
+#include <QMediaDevices>
 #include <QTextToSpeech>
 #include <QTimer>
 #include <QVoice>
@@ -16,6 +20,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 2 && args.at(1) == QLatin1String("--probe"))
+        return QMediaDevices::defaultAudioOutput().isNull() ? 3 : 0;
     if (args.size() < 4)
         return 2;
     QTextToSpeech tts(args.at(1));

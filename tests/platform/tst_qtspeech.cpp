@@ -82,7 +82,8 @@ void tst_QtSpeech::englishVoiceWhateverTheDesktopLanguage()
         QSKIP("run without a sound device");
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
-    QtSpeech speech;
+    // With its helper, as the program has it.
+    QtSpeech speech(QtSpeech::defaultEngines(), QtSpeech::defaultVoices(), QStringLiteral(ZELM_SPEAK_HELPER));
     const bool available = speech.available();
     QLocale::setDefault(before);
     if (!available)
@@ -102,7 +103,8 @@ void tst_QtSpeech::withoutDeviceSaysWhyOnceAndStaysQuiet()
     const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
         messages << text;
     });
-    QtSpeech speech;
+    // With its helper, as the program has it.
+    QtSpeech speech(QtSpeech::defaultEngines(), QtSpeech::defaultVoices(), QStringLiteral(ZELM_SPEAK_HELPER));
     const bool available = speech.available();
     for (int i = 0; i < 3; ++i) {
         speech.speak(QStringLiteral("cat"));
