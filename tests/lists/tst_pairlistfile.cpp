@@ -244,7 +244,14 @@ void TestPairListFile::encodingDetection()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    QCOMPARE(PairListFile::decodeText(bytes), text);
+    // Through the reader itself, as a file: a pair line when it holds a star,
+    // else the name line.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("in.zelm");
+    QVERIFY(writeBytes(path, bytes));
+    PairList list;
+    QVERIFY(PairListFile::read(path, false, list));
+    QCOMPARE(list.pairs.isEmpty() ? list.header[PairList::Name] : list.pairs.first(), text);
 }
 
 void TestPairListFile::failedReadLeavesDocument_data()
