@@ -308,26 +308,8 @@ void MatchGame::Scramble()
     m_List3.clear();
     ArrangeButtons();
 
-    // Draw places until each has come up once. A generator stuck on a few
-    // values must not hang the window: after many draws the missing places
-    // follow in order.
-    QList<bool> taken(n, false);
-    int have = 0;
-    for (int draws = 0; have < n && draws < 1000 * n; ++draws) {
-        const int r = m_random->below(n);
-        if (taken[r])
-            continue;
-        taken[r] = true;
+    for (int r : m_random->permutation(n))
         m_List3.append(QString::number(r));
-        ++have;
-    }
-    for (int r = 0; r < n && have < n; ++r) {
-        if (!taken[r]) {
-            taken[r] = true;
-            m_List3.append(QString::number(r));
-            ++have;
-        }
-    }
 
     const int dealt = int(m_pairsDealt);
     const int s = m_random->below(int(m_List1.size()) - dealt + 1);

@@ -90,28 +90,6 @@ bool SentenceExercise::isEndMark(const QString &word)
         || word == QStringView(u"\u061F");
 }
 
-QList<int> SentenceExercise::drawOrder(int n)
-{
-    QList<int> order;
-    QList<bool> drawn(n, false);
-    order.reserve(n);
-    int rejected = 0;
-    while (order.size() < n) {
-        int r = m_random.below(n);
-        if (drawn.at(r)) {
-            // A broken generator must not hang the window: after far more
-            // repeats than a uniform one ever gives, take the first free slot.
-            if (++rejected < 64 * n)
-                continue;
-            r = int(drawn.indexOf(false));
-        }
-        rejected = 0;
-        drawn[r] = true;
-        order << r;
-    }
-    return order;
-}
-
 void SentenceExercise::Scramble()
 {
     m_sentenceLine.clear();
@@ -136,7 +114,7 @@ void SentenceExercise::Scramble()
     m_problem = Problem::None;
 
     m_words = splitWords(m_targetSentence);
-    m_order = drawOrder(int(m_words.size()));
+    m_order = m_random.permutation(int(m_words.size()));
     for (int index : std::as_const(m_order))
         m_tiles.append({m_words.at(index), true});
 }

@@ -65,8 +65,6 @@ public:
     static bool isEndMark(const QString &word);
 
 private:
-    QList<int> drawOrder(int n);
-
     ProgramFolder &m_programFolder;
     RandomSource &m_random;
 
