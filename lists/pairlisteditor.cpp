@@ -332,14 +332,6 @@ bool PairListEditor::isAllowedName(const QString &typedName)
     return true;
 }
 
-QString PairListEditor::pathIn(const QString &folder, const QString &fileName)
-{
-    // A drive's root already ends in a separator.
-    if (folder.endsWith(u'/') || folder.endsWith(u'\\'))
-        return folder + fileName;
-    return folder + u'/' + fileName;
-}
-
 PairListEditor::SaveResult PairListEditor::Save(const QString &folder, const QString &typedName)
 {
     if (typedName.isEmpty()) {
@@ -373,7 +365,7 @@ PairListEditor::SaveResult PairListEditor::Save(const QString &folder, const QSt
     }
     // The question is about the file that would really be replaced.
     const QString fileName = fileNameFor(typedName);
-    const QString path = pathIn(folder, fileName);
+    const QString path = FileNames::join(folder, fileName);
     const bool exists = m_services.files ? m_services.files->isFile(path) || m_services.files->isFolder(path)
                                          : false;
     if (exists) {
@@ -429,7 +421,7 @@ PairListEditor::LoadResult PairListEditor::LoadFile(const QString &folder, const
     next.duration = 0;
     next.loadedPairCount = 0;
     // Spreadsheet tables are imported; what could not be read is told.
-    const QString path = pathIn(folder, selectedFile);
+    const QString path = FileNames::join(folder, selectedFile);
     QString notice;
     PairListFile::Failure why = PairListFile::Failure::None;
     const bool read = PairTable::isTablePath(path)

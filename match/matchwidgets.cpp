@@ -16,12 +16,12 @@
 
 namespace MatchWidgets {
 
-SvgPainter::~SvgPainter()
+LazySvgRenderer::~LazySvgRenderer()
 {
     delete m_renderer;
 }
 
-void SvgPainter::setSource(const QString &path)
+void LazySvgRenderer::setSource(const QString &path)
 {
     if (path == m_path)
         return;
@@ -30,7 +30,7 @@ void SvgPainter::setSource(const QString &path)
     m_renderer = nullptr;
 }
 
-void SvgPainter::paint(QPainter &p, const QRectF &rect)
+void LazySvgRenderer::paint(QPainter &p, const QRectF &rect)
 {
     // Read on first sight, so hidden pictures cost nothing at start-up.
     if (!m_renderer && !m_path.isEmpty()) {

@@ -11,12 +11,12 @@ class QTextLayout;
 // The drawn controls of the match game's regions.
 namespace MatchWidgets {
 
-// An SVG picture drawn into its whole rectangle.
-class SvgPainter
+// An SVG file drawn into a rectangle of a paint event; read at its first paint.
+class LazySvgRenderer
 {
 public:
-    explicit SvgPainter(bool keepAspect = false) : m_keepAspect(keepAspect) {}
-    ~SvgPainter();
+    explicit LazySvgRenderer(bool keepAspect = false) : m_keepAspect(keepAspect) {}
+    ~LazySvgRenderer();
     void setSource(const QString &path);
     QString source() const { return m_path; }
     void paint(QPainter &p, const QRectF &rect);
@@ -38,7 +38,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    SvgPainter m_svg;
+    LazySvgRenderer m_svg;
 };
 
 // A clickable picture: icons, tokens, the start button, hot spots.
@@ -56,7 +56,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    SvgPainter m_svg;
+    LazySvgRenderer m_svg;
     Look m_look;
     QSize m_markSize;
 };
@@ -110,7 +110,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    SvgPainter m_svg;
+    LazySvgRenderer m_svg;
 };
 
 // The countdown dial ImTimer: a clip frame or one of two pictures.
@@ -129,7 +129,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    SvgPainter m_svg;
+    LazySvgRenderer m_svg;
     QImage m_frame;
     bool m_showingFrame = false;
 };

@@ -1,6 +1,6 @@
 #include "gra.h"
 
-#include "sentences/wordtile.h"
+#include "sentences/sentencetile.h"
 
 #include "platform/filelists.h"
 #include "platform/filesystem.h"
@@ -769,7 +769,7 @@ void Gra::Sentence_DragDrop(int tile)
     refresh();
 }
 
-void Gra::WordTile_Tapped(int tile)
+void Gra::SentenceTile_Tapped(int tile)
 {
     // Placed at the end of the line, as a drop there would place it; only
     // while the line takes drops.
@@ -780,7 +780,7 @@ void Gra::WordTile_Tapped(int tile)
     // From the keyboard, the next word still to place takes the focus.
     if (hadFocus) {
         for (int step = 1; step <= m_tiles.size(); ++step) {
-            WordTile *next = m_tiles.at((tile + step) % m_tiles.size());
+            SentenceTile *next = m_tiles.at((tile + step) % m_tiles.size());
             if (next->isVisible()) {
                 next->setFocus(Qt::TabFocusReason);
                 return;
@@ -804,7 +804,7 @@ void Gra::keyPressEvent(QKeyEvent *event)
 void Gra::dealTiles()
 {
     // A tile may be the source of the drag that is just ending.
-    for (WordTile *t : std::as_const(m_tiles)) {
+    for (SentenceTile *t : std::as_const(m_tiles)) {
         t->hide();
         t->deleteLater();
     }
@@ -815,14 +815,14 @@ void Gra::dealTiles()
         words << tile.word;
     const TileRow row = layTiles(words, Label49, Picture30->size());
     for (int j = 0; j < words.size(); ++j) {
-        auto *tile = new WordTile(j, words.at(j), Picture30);
+        auto *tile = new SentenceTile(j, words.at(j), Picture30);
         tile->setObjectName(QStringLiteral("Label49_%1").arg(j + 1));
         tile->setFont(row.font);
         tile->setAlignment(Label49->alignment());
         tile->setStyleSheet(Label49->styleSheet());
         tile->setLayoutDirection(Fonts::directionOf(words.at(j)));
         tile->setCursor(Qt::OpenHandCursor);
-        connect(tile, &WordTile::tapped, this, &Gra::WordTile_Tapped);
+        connect(tile, &SentenceTile::tapped, this, &Gra::SentenceTile_Tapped);
         tile->setGeometry(row.places.at(j));
         // Squeezed past its word only when nothing else fits.
         if (QFontMetrics(row.font).horizontalAdvance(words.at(j)) > row.places.at(j).width() - 2)

@@ -16,7 +16,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class SentenceLine;
-class WordTile;
+class SentenceTile;
 
 // The sentence-order window: a frameless window with its own title strip,
 // a panel to choose a sentence file, and the question page where the words
@@ -65,7 +65,7 @@ private:
     void Command31_Click();
     void Command15_Click();
     void Sentence_DragDrop(int tile);
-    void WordTile_Tapped(int tile);
+    void SentenceTile_Tapped(int tile);
 
     void showQuestionPage();
     void dealTiles();
@@ -123,5 +123,5 @@ private:
     QPushButton *Command34;
     QPushButton *Command31;
     QPushButton *Command15;
-    QList<WordTile *> m_tiles;
+    QList<SentenceTile *> m_tiles;
 };

@@ -74,8 +74,6 @@ private Q_SLOTS:
     void newListVersusEditorButton();
     void saveNames_data();
     void saveNames();
-    void pathInFolder_data();
-    void pathInFolder();
     void failedSaveLeavesFile_data();
     void failedSaveLeavesFile();
     void refusedNames_data();
@@ -436,23 +434,6 @@ void TestPairListEditor::saveNames()
     }
     if (status == PairListEditor::SaveResult::Declined)
         QCOMPARE(result.fileName, QStringLiteral("lesson.zelm"));
-}
-
-void TestPairListEditor::pathInFolder_data()
-{
-    QTest::addColumn<QString>("folder");
-    QTest::addColumn<QString>("path");
-    QTest::newRow("folder") << "/home/t/lists" << "/home/t/lists/a.zelm";
-    QTest::newRow("root") << "/" << "/a.zelm";
-    QTest::newRow("drive root") << "C:/" << "C:/a.zelm";
-    QTest::newRow("drive root, backslash") << "C:\\" << "C:\\a.zelm";
-}
-
-void TestPairListEditor::pathInFolder()
-{
-    QFETCH(QString, folder);
-    QFETCH(QString, path);
-    QCOMPARE(PairListEditor::pathIn(folder, "a.zelm"), path);
 }
 
 void TestPairListEditor::failedSaveLeavesFile_data()
