@@ -201,14 +201,6 @@ QString lostCharacters(const PairList &list)
     return lost;
 }
 
-QByteArray encodeText(const QString &text)
-{
-    const QString folded = foldPresentationForms(text);
-    QByteArray out(folded.size(), Qt::Uninitialized);
-    out.truncate(putEncoded(out.data(), folded) - out.data());
-    return out;
-}
-
 QByteArray encode(const PairList &list)
 {
     QByteArray out;

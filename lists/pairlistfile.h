@@ -50,6 +50,5 @@ QString foldPresentationForms(const QString &text);
 // The characters of the list that the code page lacks and the writer turns
 // into '?', each once, in the order they first appear.
 QString lostCharacters(const PairList &list);
-QByteArray encodeText(const QString &text);
 
 }

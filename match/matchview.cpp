@@ -324,11 +324,6 @@ bool MatchView::frame2Shown() const
     return m_frame2->isVisibleTo(m_form);
 }
 
-void MatchView::setCoverPicture(int index)
-{
-    m_game.setCoverPicture(qBound(0, index, 2));
-}
-
 void MatchView::languageChanged()
 {
     m_game.languageChanged();

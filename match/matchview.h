@@ -50,8 +50,6 @@ public:
     void hideFrame2();
     bool frame2Shown() const;
 
-    // 0, 1, 2: cover0..cover2.
-    void setCoverPicture(int index);
     // After a change of the interface language: the greeting, or the rating.
     void languageChanged();
 

@@ -1,6 +1,5 @@
 #include "svgpicture.h"
 
-#include <QIcon>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -29,12 +28,4 @@ void SvgPicture::paintEvent(QPaintEvent *)
         return;
     QPainter p(this);
     m_renderer->render(&p, QRectF(rect()));
-}
-
-namespace SvgIcons {
-QIcon icon(const QString &path)
-{
-    // QIcon renders SVG files through the svg icon engine at every size asked.
-    return QIcon(path);
-}
 }

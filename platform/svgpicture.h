@@ -22,8 +22,3 @@ private:
     QSvgRenderer *m_renderer;
     bool m_loaded = false;
 };
-
-namespace SvgIcons {
-// An icon rendered from an SVG file at the given logical size.
-class QIcon icon(const QString &path);
-}
