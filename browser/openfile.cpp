@@ -81,8 +81,7 @@ OpenFile::OpenFile(QWidget *mainWindow, BrowserHost &host, const Services &servi
     connect(&m_model, &OpenFileModel::closeRequested, this, &QWidget::close);
 
     // Form_Load
-    if (services.keepOnTop)
-        services.keepOnTop->keepOnTop(this);
+    services.keepOnTop->keepOnTop(this);
     QRect main;
     if (mainWindow)
         main = QRect(mainWindow->mapToGlobal(QPoint(0, 0)), mainWindow->size());

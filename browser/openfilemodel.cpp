@@ -322,7 +322,7 @@ void OpenFileModel::deleteFile()
 
 QString OpenFileModel::desktopPath() const
 {
-    return m_services.desktop ? QDir::fromNativeSeparators(m_services.desktop->desktopPath()) : QString();
+    return QDir::fromNativeSeparators(m_services.desktop->desktopPath());
 }
 
 QString OpenFileModel::besideDesktop(const QString &desktop, const QString &name)
@@ -364,13 +364,13 @@ QString OpenFileModel::userFolder(const QString &own, const QString &name) const
 
 void OpenFileModel::openDocuments()
 {
-    const QString own = m_services.desktop ? m_services.desktop->documentsPath() : QString();
+    const QString own = m_services.desktop->documentsPath();
     quickLink(userFolder(own, QStringLiteral("Documents")));
 }
 
 void OpenFileModel::openDownloads()
 {
-    const QString own = m_services.desktop ? m_services.desktop->downloadsPath() : QString();
+    const QString own = m_services.desktop->downloadsPath();
     quickLink(userFolder(own, QStringLiteral("Downloads")));
 }
 

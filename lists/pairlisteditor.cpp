@@ -237,13 +237,13 @@ void PairListEditor::enterInRightBox()
 
 void PairListEditor::leftBoxFocused()
 {
-    if (m_englishLayout && m_services.keyboard)
+    if (m_englishLayout)
         m_services.keyboard->select(QString::fromLatin1(KeyboardLayouts::english));
 }
 
 void PairListEditor::rightBoxFocused()
 {
-    if (m_arabicLayout && m_services.keyboard)
+    if (m_arabicLayout)
         m_services.keyboard->select(QString::fromLatin1(KeyboardLayouts::arabic));
 }
 
@@ -277,8 +277,6 @@ void PairListEditor::emptyList()
 
 int PairListEditor::message(const QString &english, const QString &arabic, const QString &title, int buttons)
 {
-    if (!m_services.messages)
-        return MessageBoxes::Cancel;
     return m_services.messages->show(m_language.isEnglish() ? english : arabic, title, buttons);
 }
 
@@ -366,8 +364,7 @@ PairListEditor::SaveResult PairListEditor::Save(const QString &folder, const QSt
     // The question is about the file that would really be replaced.
     const QString fileName = fileNameFor(typedName);
     const QString path = FileNames::join(folder, fileName);
-    const bool exists = m_services.files ? m_services.files->isFile(path) || m_services.files->isFolder(path)
-                                         : false;
+    const bool exists = m_services.files->isFile(path) || m_services.files->isFolder(path);
     if (exists) {
         const int answer = message(QStringLiteral("There is a file with the same name, do you want to replce it?"),
                                    QStringLiteral("الملف موجود مسبقا هل تريد استبداله؟"), filesTitle,

@@ -45,10 +45,7 @@ void MatchGame::setInterval(Timer t, int ms)
 
 void MatchGame::play(const QString &file)
 {
-    if (!m_sound)
-        return;
-    const QString folder = m_programFolder ? m_programFolder->path() : QString();
-    m_sound->play(FileNames::join(FileNames::join(folder, QStringLiteral("data")), file));
+    m_sound->play(FileNames::join(FileNames::join(m_programFolder->path(), QStringLiteral("data")), file));
 }
 
 void MatchGame::turn()
@@ -230,13 +227,11 @@ void MatchGame::Command14_Click()
     // A list too short to deal leaves the game exactly as it was, and says
     // how many pairs it would need.
     if (!canDeal()) {
-        if (m_messages) {
-            const QString needed = QString::number(pairsNeeded());
-            m_messages->show(m_language.isEnglish()
-                                 ? QStringLiteral("This list is too short: a game needs at least %1 pairs.").arg(needed)
-                                 : QStringLiteral("هذه القائمة قصيرة: تحتاج اللعبة إلى %1 من الأزواج على الأقل").arg(needed),
-                             QString(), MessageBoxes::OkOnly);
-        }
+        const QString needed = QString::number(pairsNeeded());
+        m_messages->show(m_language.isEnglish()
+                             ? QStringLiteral("This list is too short: a game needs at least %1 pairs.").arg(needed)
+                             : QStringLiteral("هذه القائمة قصيرة: تحتاج اللعبة إلى %1 من الأزواج على الأقل").arg(needed),
+                         QString(), MessageBoxes::OkOnly);
         return;
     }
     ++m_try;
@@ -482,7 +477,7 @@ void MatchGame::putBackStep()
 
 void MatchGame::ComStartTime()
 {
-    const QString folder = m_programFolder ? m_programFolder->path() : QString();
+    const QString folder = m_programFolder->path();
     const QString data = FileNames::join(folder, QStringLiteral("data"));
     // A missing folder leaves the list on the clip it showed before.
     m_clipList->setPath(FileNames::join(data, m_longClip ? QStringLiteral("30sec") : QStringLiteral("15sec")));

@@ -468,8 +468,7 @@ void Gra::Form_Load()
         move(m_mainWindow->x(), m_mainWindow->y() + Twips::px(450));
     }
 
-    if (m_services.keepOnTop)
-        m_services.keepOnTop->keepOnTop(this);
+    m_services.keepOnTop->keepOnTop(this);
 
     lesson->setGeometry(Twips::rect(0, 0, windowWidth, mainHeight - mainTitleHeight));
     title->raise();
@@ -484,7 +483,7 @@ void Gra::Form_Load()
 
     // The drive and folder lists start at the user's own sentence folder,
     // made when it is not there yet, so that it is easy to find and fill.
-    const QString mine = m_services.userFolder ? m_services.userFolder->sentencesPath() : QString();
+    const QString mine = m_services.userFolder->sentencesPath();
     if (!mine.isEmpty() && !m_services.files->isFolder(mine))
         m_services.files->makeFolder(mine);
     const QString start = !mine.isEmpty() && m_services.files->isFolder(mine) ? mine : m_services.programFolder->path();
@@ -521,7 +520,7 @@ void Gra::listFiles()
         // The program's folder, the samples that come with it, the user's own.
         QStringList folders{m_services.programFolder->path(),
                             QDir(m_services.programFolder->path()).filePath(QStringLiteral("data/samples"))};
-        if (m_services.userFolder && !m_services.userFolder->sentencesPath().isEmpty())
+        if (!m_services.userFolder->sentencesPath().isEmpty())
             folders << m_services.userFolder->sentencesPath();
         for (const QString &folder : std::as_const(folders)) {
             if (!m_services.files->isFolder(folder))
@@ -868,8 +867,6 @@ QString Gra::questionText() const
 
 void Gra::reportLoad()
 {
-    if (!m_services.messages)
-        return;
     const SentenceExercise::Problem problem = m_exercise.answerList().isEmpty() && m_exercise.loadProblem() == SentenceExercise::Problem::None
         ? SentenceExercise::Problem::NoPairs
         : m_exercise.loadProblem();

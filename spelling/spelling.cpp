@@ -242,8 +242,7 @@ void Spelling::Form_Load()
         const QRect main = m_main->frameGeometry();
         move(main.left(), main.top() + Twips::px(450));
     }
-    if (m_services.keepOnTop)
-        m_services.keepOnTop->keepOnTop(this);
+    m_services.keepOnTop->keepOnTop(this);
 
     // Drive and folder lists start where the process stands; the file list
     // shows the program's own folder. They are not paired yet, so their
@@ -260,14 +259,12 @@ void Spelling::Form_Load()
     m_drives->setDrive(drive);
     m_folders->setPath(here);
     m_files->setPattern(QStringLiteral("*.zelm"));
-    if (m_services.programFolder) {
-        // A fresh install holds no list of its own in the program's folder:
-        // the sample list that comes with it is offered instead.
-        const QString program = m_services.programFolder->path();
-        const QString samples = QDir(program).filePath(QStringLiteral("data/samples"));
-        const bool none = m_services.files->files(program, QStringLiteral("*.zelm")).isEmpty();
-        m_files->setPath(none && !m_services.files->files(samples, QStringLiteral("*.zelm")).isEmpty() ? samples : program);
-    }
+    // A fresh install holds no list of its own in the program's folder:
+    // the sample list that comes with it is offered instead.
+    const QString program = m_services.programFolder->path();
+    const QString samples = QDir(program).filePath(QStringLiteral("data/samples"));
+    const bool none = m_services.files->files(program, QStringLiteral("*.zelm")).isEmpty();
+    m_files->setPath(none && !m_services.files->files(samples, QStringLiteral("*.zelm")).isEmpty() ? samples : program);
 
     showDrives();
     showFolders();
@@ -363,8 +360,6 @@ QString Spelling::text(const char *english, const char *arabic) const
 
 void Spelling::reportRead()
 {
-    if (!m_services.messages)
-        return;
     QStringList lines;
     switch (m_list.problem()) {
     case SpellingList::Problem::None:
