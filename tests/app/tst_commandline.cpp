@@ -39,7 +39,7 @@ const QByteArray fruitFile = QByteArray::fromHex(
 
 }
 
-class TestCommandLine : public QObject
+class tst_CommandLine : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -52,7 +52,7 @@ private Q_SLOTS:
     void worksheet();
 };
 
-void TestCommandLine::notForTheCommandLine_data()
+void tst_CommandLine::notForTheCommandLine_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("no arguments") << QStringList();
@@ -60,13 +60,13 @@ void TestCommandLine::notForTheCommandLine_data()
     QTest::newRow("a file") << QStringList{QStringLiteral("list.zelm")};
 }
 
-void TestCommandLine::notForTheCommandLine()
+void tst_CommandLine::notForTheCommandLine()
 {
     QFETCH(QStringList, args);
     QVERIFY(!run(args).has_value());
 }
 
-void TestCommandLine::convertRoundTrip_data()
+void tst_CommandLine::convertRoundTrip_data()
 {
     QTest::addColumn<QString>("table");
     QTest::newRow("csv") << "list.csv";
@@ -74,7 +74,7 @@ void TestCommandLine::convertRoundTrip_data()
     QTest::newRow("upper-case extension") << "LIST.CSV";
 }
 
-void TestCommandLine::convertRoundTrip()
+void tst_CommandLine::convertRoundTrip()
 {
     QFETCH(QString, table);
     QTemporaryDir dir;
@@ -87,7 +87,7 @@ void TestCommandLine::convertRoundTrip()
     QCOMPARE(readBytes(dir.filePath(QStringLiteral("back.zelm"))), fruitFile);
 }
 
-void TestCommandLine::refused_data()
+void tst_CommandLine::refused_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("code");
@@ -109,7 +109,7 @@ void TestCommandLine::refused_data()
                                       << 1;
 }
 
-void TestCommandLine::refused()
+void tst_CommandLine::refused()
 {
     QFETCH(QStringList, args);
     QFETCH(int, code);
@@ -123,7 +123,7 @@ void TestCommandLine::refused()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
-void TestCommandLine::worksheet()
+void tst_CommandLine::worksheet()
 {
     QTemporaryDir dir;
     const QString zelm = dir.filePath(QStringLiteral("fruit.zelm"));
@@ -135,5 +135,5 @@ void TestCommandLine::worksheet()
              std::optional<int>(1));
 }
 
-QTEST_MAIN(TestCommandLine)
+QTEST_MAIN(tst_CommandLine)
 #include "tst_commandline.moc"
