@@ -465,7 +465,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         }
         if (event->type() == QEvent::MouseMove) {
             auto *me = static_cast<QMouseEvent *>(event);
-            if (const auto offset = m_model.shell().move(me->position().toPoint(), me->buttons() == Qt::LeftButton))
+            if (const auto offset = m_model.shell().move(me->position().toPoint(), DragOrigin::onlyLeftHeld(me->buttons())))
                 move(pos() + *offset);
             return true;
         }

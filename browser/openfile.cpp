@@ -297,7 +297,7 @@ void OpenFile::mousePressEvent(QMouseEvent *event)
 void OpenFile::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF at = event->position() * Twips::perPixel;
-    m_model.moveBackground(QPoint(qRound(at.x()), qRound(at.y())), event->buttons() == Qt::LeftButton);
+    m_model.moveBackground(QPoint(qRound(at.x()), qRound(at.y())), DragOrigin::onlyLeftHeld(event->buttons()));
 }
 
 void OpenFile::changeEvent(QEvent *event)

@@ -376,14 +376,13 @@ void OpenFileModel::openDownloads()
 
 void OpenFileModel::pressBackground(const QPoint &pointer)
 {
-    m_dragOrigin = pointer;
+    m_drag.press(pointer);
 }
 
 void OpenFileModel::moveBackground(const QPoint &pointer, bool onlyLeftButton)
 {
     if (!onlyLeftButton || m_closed)
         return;
-    m_position.rx() -= m_dragOrigin.x() - pointer.x();
-    m_position.ry() -= m_dragOrigin.y() - pointer.y();
+    m_position = m_drag.moved(m_position, pointer);
     Q_EMIT moved();
 }

@@ -181,8 +181,6 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry
 const char *const tileStyle = "QLabel { background: rgb(255,253,245); border: 1px solid rgb(60,60,60); color: black; }"
                               " QLabel:focus { background: rgb(255,240,190); border: 2px solid rgb(24,86,88); }";
 
-bool onlyLeftHeld(Qt::MouseButtons buttons) { return buttons == Qt::LeftButton; }
-
 // The smallest tile font still easy to read from a classroom seat.
 constexpr double smallestTileFont = 8.0;
 // Gap between tiles in twips, and the tray's margin around extra rows in pixels.
@@ -648,17 +646,15 @@ bool Gra::eventFilter(QObject *watched, QEvent *event)
 
 void Gra::title_MouseDown(const QPointF &pos)
 {
-    m_dragOrigin = wholeTwips(pos);
+    m_drag.press(wholeTwips(pos));
 }
 
 void Gra::title_MouseMove(const QPointF &pos, Qt::MouseButtons buttons)
 {
-    if (!onlyLeftHeld(buttons))
+    if (!DragOrigin::onlyLeftHeld(buttons))
         return;
-    const QPoint pointer = wholeTwips(pos);
-    const int left = Twips::twips(x()) - (m_dragOrigin.x() - pointer.x());
-    const int top = Twips::twips(y()) - (m_dragOrigin.y() - pointer.y());
-    move(Twips::px(left), Twips::px(top));
+    const QPoint at = m_drag.moved(QPoint(Twips::twips(x()), Twips::twips(y())), wholeTwips(pos));
+    move(Twips::px(at.x()), Twips::px(at.y()));
 }
 
 void Gra::Image2_MouseDown()
@@ -683,16 +679,16 @@ void Gra::closeEvent(QCloseEvent *event)
 
 void Gra::OpenFilePic_MouseDown(const QPointF &pos)
 {
-    m_dragOrigin = wholeTwips(pos);
+    m_drag.press(wholeTwips(pos));
 }
 
 void Gra::OpenFilePic_MouseMove(const QPointF &pos, Qt::MouseButtons buttons)
 {
-    if (!onlyLeftHeld(buttons))
+    if (!DragOrigin::onlyLeftHeld(buttons))
         return;
-    const QPoint pointer = wholeTwips(pos);
-    const int left = Twips::twips(OpenFilePic->x()) - (m_dragOrigin.x() - pointer.x());
-    const int top = Twips::twips(OpenFilePic->y()) - (m_dragOrigin.y() - pointer.y());
+    const QPoint at = m_drag.moved(QPoint(Twips::twips(OpenFilePic->x()), Twips::twips(OpenFilePic->y())), wholeTwips(pos));
+    const int left = at.x();
+    const int top = at.y();
     // Dragged out of the window, the panel could never be pressed again: a
     // part of its title band always stays in reach.
     const int reach = 40;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dragorigin.h"
 #include "platform/interfacelanguage.h"
 #include "platform/services.h"
 #include "sentences/sentenceexercise.h"
@@ -97,7 +98,7 @@ private:
     // The file list shows the folder of the folder list, not the usual places.
     bool m_browsing = false;
     bool m_syncing = false;
-    QPoint m_dragOrigin; // twips
+    DragOrigin m_drag; // twips
 
     QWidget *title;
     QLabel *Image2;
