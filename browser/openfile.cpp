@@ -1,5 +1,6 @@
 #include "openfile.h"
 
+#include "platform/clickablelabel.h"
 #include "platform/filesystem.h"
 #include "platform/folderlistview.h"
 #include "platform/fonts.h"
@@ -21,7 +22,6 @@
 #include <QStyle>
 #include <QSvgRenderer>
 
-#include <functional>
 
 namespace {
 const QString backgroundPicture = QStringLiteral(":/pictures/browser.svg");
@@ -29,29 +29,6 @@ const QString saveBannerPicture = QStringLiteral(":/pictures/browser_save.svg");
 const QString refreshPicture = QStringLiteral(":/pictures/icon_refresh.svg");
 const QString newFolderPicture = QStringLiteral(":/pictures/icon_newfolder.svg");
 const QColor windowColour(236, 240, 244);
-
-// Label that reports a left click to the browser.
-class LinkLabel : public QLabel
-{
-public:
-    LinkLabel(QWidget *parent, std::function<void()> onClick)
-        : QLabel(parent)
-        , m_onClick(std::move(onClick))
-    {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_onClick();
-    }
-
-private:
-    std::function<void()> m_onClick;
-};
 
 // The pictures are built into the program: there is always one to show.
 QIcon refreshIcon()
@@ -101,7 +78,9 @@ void OpenFile::build()
     const QFont captionFont = Fonts::caption(9);
     const QFont entryFont = Fonts::sans(10);
 
-    Image2 = new LinkLabel(this, [this] { m_model.closeAction(); });
+    auto *close = new ClickableLabel(this);
+    connect(close, &ClickableLabel::clicked, this, [this] { m_model.closeAction(); });
+    Image2 = close;
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(Twips::rect(135, 60, 360, 360));
 
@@ -128,7 +107,8 @@ void OpenFile::build()
     });
 
     auto link = [this](const char *name, int left, int width, void (OpenFileModel::*action)()) {
-        auto *label = new LinkLabel(this, [this, action] { (m_model.*action)(); });
+        auto *label = new ClickableLabel(this);
+        connect(label, &ClickableLabel::clicked, this, [this, action] { (m_model.*action)(); });
         label->setObjectName(QLatin1String(name));
         label->setGeometry(Twips::rect(left, 555, width, 390));
         label->setAlignment(Qt::AlignCenter);

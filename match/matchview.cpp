@@ -2,6 +2,7 @@
 
 #include "match/matchgame.h"
 #include "match/matchwidgets.h"
+#include "platform/clickablelabel.h"
 #include "platform/fonts.h"
 #include "platform/interfacelanguage.h"
 #include "platform/twips.h"
@@ -102,7 +103,8 @@ MatchView::MatchView(QWidget *form, MatchGame &game, const Services &, Interface
         {9, 2970, 1440, u"تحدي"},
     };
     for (const auto &l : labels) {
-        auto *label = new ClickLabel(m_frame3);
+        auto *label = new ClickableLabel(m_frame3);
+        label->setFocusPolicy(Qt::TabFocus);
         label->setObjectName(QStringLiteral("Label7_%1").arg(l.index));
         label->setGeometry(Twips::rect(l.left, 210, l.width, 360));
         label->setFont(Fonts::sans(10, true));
@@ -115,8 +117,8 @@ MatchView::MatchView(QWidget *form, MatchGame &game, const Services &, Interface
         m_label7[l.index - 7] = label;
         setLabel7Caption(l.index, QString::fromUtf16(l.caption));
         const int index = l.index;
-        connect(label, &ClickLabel::clicked, this, [this, index] { Q_EMIT label7Clicked(index); });
-        connect(label, &ClickLabel::hovered, this, [this, index] { Q_EMIT label7Hovered(index); });
+        connect(label, &ClickableLabel::clicked, this, [this, index] { Q_EMIT label7Clicked(index); });
+        connect(label, &ClickableLabel::hovered, this, [this, index] { Q_EMIT label7Hovered(index); });
     }
     m_label7[0]->hide();
 

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 
+class ClickableLabel;
 class InterfaceLanguage;
 class MatchGame;
 class QAbstractButton;
@@ -21,7 +22,6 @@ struct Services;
 
 namespace MatchWidgets {
 class Board;
-class ClickLabel;
 class CoverTile;
 class Dial;
 class Picture;
@@ -99,7 +99,7 @@ private:
     QList<MatchWidgets::CoverTile *> m_covers;
     QFrame *m_frame3 = nullptr;
     MatchWidgets::Picture *m_command14 = nullptr;
-    MatchWidgets::ClickLabel *m_label7[3] = {};
+    ClickableLabel *m_label7[3] = {};
     QCheckBox *m_check3 = nullptr;
     QCheckBox *m_check5 = nullptr;
     MatchWidgets::Dial *m_dial = nullptr;

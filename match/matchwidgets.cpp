@@ -337,40 +337,4 @@ void Dial::paintEvent(QPaintEvent *)
     p.drawImage(target, m_frame);
 }
 
-ClickLabel::ClickLabel(QWidget *parent)
-    : QLabel(parent)
-{
-    setMouseTracking(true);
-    setFocusPolicy(Qt::TabFocus);
-    setCursor(Qt::PointingHandCursor);
-}
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        Q_EMIT clicked();
-    QLabel::mouseReleaseEvent(e);
-}
-
-void ClickLabel::mouseMoveEvent(QMouseEvent *e)
-{
-    Q_EMIT hovered();
-    QLabel::mouseMoveEvent(e);
-}
-
-void ClickLabel::enterEvent(QEnterEvent *e)
-{
-    Q_EMIT hovered();
-    QLabel::enterEvent(e);
-}
-
-void ClickLabel::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        Q_EMIT clicked();
-        return;
-    }
-    QLabel::keyPressEvent(e);
-}
-
 }

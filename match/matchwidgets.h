@@ -134,23 +134,4 @@ private:
     bool m_showingFrame = false;
 };
 
-// A label of the Label7 array: reports hovers and clicks, and can be
-// reached and pressed with the keyboard.
-class ClickLabel : public QLabel
-{
-    Q_OBJECT
-public:
-    explicit ClickLabel(QWidget *parent);
-
-Q_SIGNALS:
-    void clicked();
-    void hovered();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void enterEvent(QEnterEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
-};
-
 }
