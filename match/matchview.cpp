@@ -3,9 +3,12 @@
 #include "match/matchgame.h"
 #include "match/matchwidgets.h"
 #include "platform/clickablelabel.h"
+#include "platform/fontfit.h"
 #include "platform/fonts.h"
 #include "platform/interfacelanguage.h"
 #include "platform/twips.h"
+
+#include <cmath>
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -310,13 +313,12 @@ void MatchView::fitInfo()
         height = qMax(1, qMin(height, m_frame2->y() - m_info->y()));
     const QRect area(0, 0, m_info->width(), height);
     const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
-    QFont f = Fonts::sans(12, true);
-    for (int i = 0; i < 10; ++i) {
-        const QRect need = QFontMetrics(f).boundingRect(area, flags, m_info->text());
-        if (need.width() <= area.width() && need.height() <= area.height())
-            break;
-        f.setPointSizeF(f.pointSizeF() * 0.92);
-    }
+    // Ten steps down at most.
+    const FontFit::Steps steps{0.92, 0, 12 * std::pow(0.92, 10)};
+    const QFont f = m_infoFit.fitted(m_info->text(), area.size(), Fonts::sans(12, true), steps, [&](const QFont &font) {
+        const QRect need = QFontMetrics(font).boundingRect(area, flags, m_info->text());
+        return need.width() <= area.width() && need.height() <= area.height();
+    });
     if (m_info->font() != f)
         m_info->setFont(f);
 }
@@ -430,9 +432,9 @@ void MatchView::refresh()
     if (m_triesL->text() != tries) {
         m_triesL->setText(tries);
         // Three digits and more are made smaller rather than run into the icon.
-        QFont f = Fonts::sans(14, true);
-        while (QFontMetrics(f).horizontalAdvance(tries) > m_triesL->width() && f.pointSizeF() > 6)
-            f.setPointSizeF(f.pointSizeF() * 0.9);
+        const QFont f = FontFit::shrink(Fonts::sans(14, true), {0.9, 0, 6}, [&](const QFont &font) {
+            return QFontMetrics(font).horizontalAdvance(tries) <= m_triesL->width();
+        });
         if (m_triesL->font() != f)
             m_triesL->setFont(f);
     }

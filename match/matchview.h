@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/fontfit.h"
+
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -100,6 +102,7 @@ private:
     QFrame *m_frame3 = nullptr;
     MatchWidgets::Picture *m_command14 = nullptr;
     ClickableLabel *m_label7[3] = {};
+    FontFit::Cache m_infoFit;
     QCheckBox *m_check3 = nullptr;
     QCheckBox *m_check5 = nullptr;
     MatchWidgets::Dial *m_dial = nullptr;

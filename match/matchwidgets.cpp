@@ -1,5 +1,6 @@
 #include "matchwidgets.h"
 
+#include "platform/fontfit.h"
 #include "platform/fonts.h"
 
 #include <QKeyEvent>
@@ -257,9 +258,10 @@ WordTile::TextFit WordTile::fit(const QString &word) const
         r.lineStep = step;
         return true;
     };
-    const double smallest = 6;
-    while (!fits() && !fitsClose() && r.font.pointSizeF() * 0.9 >= smallest)
-        r.font.setPointSizeF(r.font.pointSizeF() * 0.9);
+    r.font = FontFit::shrink(r.font, {0.9, 0, 6}, [&](const QFont &font) {
+        r.font = font;
+        return fits() || fitsClose();
+    });
     if (r.lineStep > 0)
         return r;
     if (!fits())

@@ -6,6 +6,7 @@
 #include "platform/filelists.h"
 #include "platform/filesystem.h"
 #include "platform/folderlistview.h"
+#include "platform/fontfit.h"
 #include "platform/fonts.h"
 #include "platform/keepontop.h"
 #include "platform/messageboxes.h"
@@ -44,10 +45,10 @@ QFont wordFont() { return Fonts::friendly(14.25); }
 // Shrinks a label's font until its text fits its width.
 void fitText(QLabel *label, const QString &text, const QFont &base, double smallest)
 {
-    QFont f = base;
     const int room = label->contentsRect().width() - 6;
-    while (f.pointSizeF() > smallest && QFontMetrics(f).horizontalAdvance(text) > room)
-        f.setPointSizeF(f.pointSizeF() - 0.5);
+    const QFont f = FontFit::shrink(base, {1, 0.5, smallest}, [&](const QFont &font) {
+        return QFontMetrics(font).horizontalAdvance(text) <= room;
+    });
     label->setFont(f);
     // Still too long at the smallest size: let it take a second line.
     label->setWordWrap(QFontMetrics(f).horizontalAdvance(text) > room);

@@ -2,6 +2,7 @@
 
 #include "fittedtext.h"
 
+#include "platform/fontfit.h"
 #include "platform/filelists.h"
 #include "platform/filesystem.h"
 #include "platform/folderlistview.h"
@@ -68,19 +69,15 @@ const QStringList &wideLetters()
 // The largest size, up to the nominal one, at which any letter fits a tile.
 QFont tileFont(const QSize &tile)
 {
-    QFont f = letterFont(26.25);
-    for (double size = 26.25; size > 8; size -= 0.25) {
-        f.setPointSizeF(size);
+    return FontFit::shrink(letterFont(26.25), {1, 0.25, 8.25}, [&tile](const QFont &f) {
         const QFontMetricsF fm(f);
         bool fits = fm.height() <= tile.height() - 6;
         for (const QString &letter : wideLetters()) {
             const qreal ink = fm.tightBoundingRect(letter).width();
             fits = fits && qMax(ink, fm.horizontalAdvance(letter)) <= tile.width() - 10;
         }
-        if (fits)
-            break;
-    }
-    return f;
+        return fits;
+    });
 }
 
 }
