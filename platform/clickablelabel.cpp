@@ -35,8 +35,16 @@ void ClickableLabel::mouseMoveEvent(QMouseEvent *event)
 
 void ClickableLabel::enterEvent(QEnterEvent *event)
 {
-    Q_EMIT hovered();
+    // Unlike clicks, Qt brings the pointer's arrival to a disabled label too.
+    if (isEnabled())
+        Q_EMIT hovered();
     QLabel::enterEvent(event);
+}
+
+void ClickableLabel::focusInEvent(QFocusEvent *event)
+{
+    Q_EMIT hovered();
+    QLabel::focusInEvent(event);
 }
 
 void ClickableLabel::keyPressEvent(QKeyEvent *event)

@@ -5,8 +5,9 @@
 // A label that is pressed like a button. A left press is taken (it does not
 // fall through to a window being dragged); releasing it over the label is a
 // click, releasing it elsewhere is none; a double click is a second click;
-// with the focus, Space, Return and Enter click it too. Moving over it is
-// reported for labels that answer a hover.
+// with the focus, Space, Return and Enter click it too. Moving over it, or
+// taking the focus, is reported for labels that answer a hover; a disabled
+// label reports nothing.
 class ClickableLabel : public QLabel
 {
     Q_OBJECT
@@ -23,4 +24,5 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 };

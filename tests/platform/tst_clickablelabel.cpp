@@ -1,5 +1,6 @@
 #include "platform/clickablelabel.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -22,6 +23,7 @@ class tst_ClickableLabel : public QObject
 private Q_SLOTS:
     void clicks_data();
     void clicks();
+    void hovers();
 };
 
 void tst_ClickableLabel::clicks_data()
@@ -71,6 +73,28 @@ void tst_ClickableLabel::clicks()
     }
     QCOMPARE(clicked.count(), clicks);
     QCOMPARE(parent.presses, fallThrough);
+}
+
+// Pointer arrival and focus highlight a label; a disabled one stays quiet.
+void tst_ClickableLabel::hovers()
+{
+    QWidget parent;
+    auto *label = new ClickableLabel(&parent);
+    label->setFocusPolicy(Qt::TabFocus);
+    QSignalSpy hovered(label, &ClickableLabel::hovered);
+    QSignalSpy clicked(label, &ClickableLabel::clicked);
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(label, &enter);
+    QCOMPARE(hovered.count(), 1);
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(label, &focus);
+    QCOMPARE(hovered.count(), 2);
+
+    label->setEnabled(false);
+    QApplication::sendEvent(label, &enter);
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(1, 1));
+    QCOMPARE(hovered.count(), 2);
+    QCOMPARE(clicked.count(), 0);
 }
 
 QTEST_MAIN(tst_ClickableLabel)
