@@ -11,6 +11,7 @@
 
 #include "language.h"
 
+#include "platform/clickablelabel.h"
 #include "platform/fonts.h"
 #include "platform/pressable.h"
 #include "platform/svgpicture.h"
@@ -173,18 +174,17 @@ void Form1::buildTitle()
 
 QLabel *Form1::makeLabel7(int index, QWidget *parent, int top)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new ClickableLabel(parent);
     label->setObjectName(QStringLiteral("Label7_%1").arg(index));
     label->setAutoFillBackground(true);
     label->setFont(Fonts::sans(10, true));
-    label->setMouseTracking(true);
-    label->setCursor(Qt::PointingHandCursor);
     Pressable::mark(label, QAccessible::MenuItem);
     // Reachable with the keyboard too: Tab to an entry, Enter or Space runs it.
     label->setFocusPolicy(index == 2 ? Qt::NoFocus : Qt::TabFocus);
     label->setPalette(labelPalette(label, false));
     place(label, 300, top, 2850, 330);
-    label->installEventFilter(this);
+    connect(label, &ClickableLabel::clicked, this, [this, index] { Label7_Click(index); });
+    connect(label, &ClickableLabel::hovered, this, [this, index] { Label7_MouseMove(index); });
     Label7[index] = label;
     return label;
 }
@@ -677,24 +677,6 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     // The filter sees the events of a disabled window too; it obeys none.
     if (!isEnabled())
         return QWidget::eventFilter(watched, event);
-    for (int i = 0; i < 12; ++i) {
-        if (watched != Label7[i])
-            continue;
-        if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove || event->type() == QEvent::FocusIn)
-            Label7_MouseMove(i);
-        else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-                Label7_Click(i);
-                return true;
-            }
-        }
-        else if (event->type() == QEvent::MouseButtonRelease
-                 && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
-                 && Label7[i]->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
-            Label7_Click(i);
-        return false;
-    }
     if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
         m_model.shell().Image1_Click();
         return true;
@@ -718,7 +700,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::MouseMove) {
             auto *me = static_cast<QMouseEvent *>(event);
             // A full-screen window stays where it is.
-            if (const auto offset = m_model.shell().move(me->position().toPoint(), me->buttons() == Qt::LeftButton);
+            if (const auto offset = m_model.shell().move(me->position().toPoint(), DragOrigin::onlyLeftHeld(me->buttons()));
                 offset && !isFullScreen())
                 move(pos() + *offset);
             return true;

@@ -201,12 +201,12 @@ void Shell::closePanelsOverBoard()
 void Shell::press(const QPoint &pointer)
 {
     if (m_windowEnabled)
-        m_dragOrigin = pointer;
+        m_drag.press(pointer);
 }
 
 std::optional<QPoint> Shell::move(const QPoint &pointer, bool onlyLeftButton) const
 {
     if (!onlyLeftButton || !m_windowEnabled)
         return std::nullopt;
-    return QPoint(-(m_dragOrigin.x() - pointer.x()), -(m_dragOrigin.y() - pointer.y()));
+    return m_drag.moved(QPoint(0, 0), pointer);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dragorigin.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -94,5 +96,5 @@ private:
     bool m_optionsShown = false;
     float m_coverPictureIndex = 1;
     int m_coverPicture = 2;
-    QPoint m_dragOrigin;
+    DragOrigin m_drag;
 };

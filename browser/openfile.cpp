@@ -3,6 +3,7 @@
 #include "browser/browserhost.h"
 #include "platform/pressable.h"
 
+#include "platform/clickablelabel.h"
 #include "platform/filesystem.h"
 #include "platform/folderlistview.h"
 #include "platform/fonts.h"
@@ -12,7 +13,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -21,90 +21,27 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QStyle>
 #include <QSvgRenderer>
 
-#include <functional>
 
 namespace {
 const QString backgroundPicture = QStringLiteral(":/pictures/browser.svg");
 const QString saveBannerPicture = QStringLiteral(":/pictures/browser_save.svg");
 const QString refreshPicture = QStringLiteral(":/pictures/icon_refresh.svg");
 const QString newFolderPicture = QStringLiteral(":/pictures/icon_newfolder.svg");
-const QColor stripColour(38, 84, 124);
 const QColor windowColour(236, 240, 244);
 
-// Label that reports a left click to the browser.
-class LinkLabel : public QLabel
-{
-public:
-    LinkLabel(QWidget *parent, std::function<void()> onClick)
-        : QLabel(parent)
-        , m_onClick(std::move(onClick))
-    {
-        setCursor(Qt::PointingHandCursor);
-        Pressable::mark(this, QAccessible::Link);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_onClick();
-    }
-
-private:
-    std::function<void()> m_onClick;
-};
-
+// The pictures are built into the program: there is always one to show.
 QIcon refreshIcon()
 {
-    if (QFile::exists(refreshPicture))
-        return QIcon(refreshPicture);
-    QPixmap pm(64, 64);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(QColor(30, 110, 60), 7, Qt::SolidLine, Qt::RoundCap);
-    p.setPen(pen);
-    const QRectF ring(12, 12, 40, 40);
-    p.drawArc(ring, 20 * 16, 140 * 16);
-    p.drawArc(ring, 200 * 16, 140 * 16);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(30, 110, 60));
-    // Arrow heads at the ends of the two arcs.
-    p.drawPolygon(QPolygonF{QPointF(4, 26), QPointF(22, 26), QPointF(13, 38)});
-    p.drawPolygon(QPolygonF{QPointF(60, 38), QPointF(42, 38), QPointF(51, 26)});
-    return QIcon(pm);
+    return QIcon(refreshPicture);
 }
 
 QIcon folderPlusIcon()
 {
-    if (QFile::exists(newFolderPicture))
-        return QIcon(newFolderPicture);
-    QPixmap pm(64, 64);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(150, 110, 20), 2));
-    p.setBrush(QColor(245, 200, 70));
-    QPainterPath folder;
-    folder.moveTo(4, 16);
-    folder.lineTo(22, 16);
-    folder.lineTo(27, 22);
-    folder.lineTo(54, 22);
-    folder.lineTo(54, 54);
-    folder.lineTo(4, 54);
-    folder.closeSubpath();
-    p.drawPath(folder);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(210, 30, 30));
-    p.drawRoundedRect(QRectF(40, 30, 8, 28), 2, 2);
-    p.drawRoundedRect(QRectF(30, 40, 28, 8), 2, 2);
-    return QIcon(pm);
+    return QIcon(newFolderPicture);
 }
 }
 
@@ -115,8 +52,7 @@ OpenFile::OpenFile(QWidget *mainWindow, BrowserHost &host, const Services &servi
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("OpenFile"));
     setWindowTitle(QStringLiteral("فتح ملف"));
-    if (QFile::exists(backgroundPicture))
-        m_background = new QSvgRenderer(backgroundPicture, this);
+    m_background = new QSvgRenderer(backgroundPicture, this);
     build();
     nameControls(host.isEnglish());
 
@@ -126,8 +62,7 @@ OpenFile::OpenFile(QWidget *mainWindow, BrowserHost &host, const Services &servi
     connect(&m_model, &OpenFileModel::closeRequested, this, &QWidget::close);
 
     // Form_Load
-    if (services.keepOnTop)
-        services.keepOnTop->keepOnTop(this);
+    services.keepOnTop->keepOnTop(this);
     QRect main;
     if (mainWindow)
         main = QRect(mainWindow->mapToGlobal(QPoint(0, 0)), mainWindow->size());
@@ -161,21 +96,16 @@ void OpenFile::build()
     const QFont captionFont = Fonts::caption(9);
     const QFont entryFont = Fonts::sans(10);
 
-    Image2 = new LinkLabel(this, [this] { m_model.closeAction(); });
+    auto *close = new ClickableLabel(this);
+    connect(close, &ClickableLabel::clicked, this, [this] { m_model.closeAction(); });
+    Image2 = close;
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(Twips::rect(135, 60, 360, 360));
 
     SaveImage = new QLabel(this);
     SaveImage->setObjectName(QStringLiteral("SaveImage"));
     SaveImage->setGeometry(Twips::rect(6630, 0, 1260, 465));
-    if (QFile::exists(saveBannerPicture)) {
-        SaveImage->setPixmap(QIcon(saveBannerPicture).pixmap(SaveImage->size()));
-    } else {
-        SaveImage->setText(QStringLiteral("حفظ ملف"));
-        SaveImage->setFont(Fonts::caption(11, true));
-        SaveImage->setAlignment(Qt::AlignCenter);
-        SaveImage->setStyleSheet(QStringLiteral("background: rgb(170, 40, 40); color: white;"));
-    }
+    SaveImage->setPixmap(QIcon(saveBannerPicture).pixmap(SaveImage->size()));
     SaveImage->hide();
 
     ComdRefresh = new QPushButton(this);
@@ -195,7 +125,8 @@ void OpenFile::build()
     });
 
     auto link = [this](const char *name, int left, int width, void (OpenFileModel::*action)()) {
-        auto *label = new LinkLabel(this, [this, action] { (m_model.*action)(); });
+        auto *label = new ClickableLabel(this);
+        connect(label, &ClickableLabel::clicked, this, [this, action] { (m_model.*action)(); });
         label->setObjectName(QLatin1String(name));
         label->setGeometry(Twips::rect(left, 555, width, 390));
         label->setAlignment(Qt::AlignCenter);
@@ -347,28 +278,8 @@ void OpenFile::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), windowColour);
-    const QRect strip = Twips::rect(0, 0, OpenFileModel::width, 495);
-    if (m_background && m_background->isValid()) {
-        // The picture covers the window with its options panel open.
-        m_background->render(&p, QRectF(0, 0, Twips::px(OpenFileModel::width), Twips::px(OpenFileModel::openHeight)));
-    } else {
-        // Our own title strip until the picture is there: the title at the
-        // right end, a close box at the left end.
-        p.fillRect(strip, stripColour);
-        p.setPen(Qt::white);
-        p.setFont(Fonts::caption(11, true));
-        p.drawText(strip.adjusted(0, 0, -Twips::px(200), 0), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("فتح ملف"));
-        const QRect box = Twips::rect(135, 60, 360, 360);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(QColor(200, 60, 60));
-        p.setPen(QPen(Qt::white, 1.5));
-        p.drawRoundedRect(box.adjusted(1, 1, -1, -1), 4, 4);
-        p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
-        const QRect x = box.adjusted(7, 7, -7, -7);
-        p.drawLine(x.topLeft(), x.bottomRight());
-        p.drawLine(x.topRight(), x.bottomLeft());
-        p.setRenderHint(QPainter::Antialiasing, false);
-    }
+    // The picture covers the window with its options panel open.
+    m_background->render(&p, QRectF(0, 0, Twips::px(OpenFileModel::width), Twips::px(OpenFileModel::openHeight)));
     // The thin border of the window.
     p.setPen(QColor(90, 100, 110));
     p.setBrush(Qt::NoBrush);
@@ -384,7 +295,7 @@ void OpenFile::mousePressEvent(QMouseEvent *event)
 void OpenFile::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF at = event->position() * Twips::perPixel;
-    m_model.moveBackground(QPoint(qRound(at.x()), qRound(at.y())), event->buttons() == Qt::LeftButton);
+    m_model.moveBackground(QPoint(qRound(at.x()), qRound(at.y())), DragOrigin::onlyLeftHeld(event->buttons()));
 }
 
 void OpenFile::changeEvent(QEvent *event)

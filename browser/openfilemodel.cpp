@@ -332,7 +332,7 @@ void OpenFileModel::deleteFile()
 
 QString OpenFileModel::desktopPath() const
 {
-    return m_services.desktop ? QDir::fromNativeSeparators(m_services.desktop->desktopPath()) : QString();
+    return QDir::fromNativeSeparators(m_services.desktop->desktopPath());
 }
 
 QString OpenFileModel::besideDesktop(const QString &desktop, const QString &name)
@@ -374,26 +374,25 @@ QString OpenFileModel::userFolder(const QString &own, const QString &name) const
 
 void OpenFileModel::openDocuments()
 {
-    const QString own = m_services.desktop ? m_services.desktop->documentsPath() : QString();
+    const QString own = m_services.desktop->documentsPath();
     quickLink(userFolder(own, QStringLiteral("Documents")));
 }
 
 void OpenFileModel::openDownloads()
 {
-    const QString own = m_services.desktop ? m_services.desktop->downloadsPath() : QString();
+    const QString own = m_services.desktop->downloadsPath();
     quickLink(userFolder(own, QStringLiteral("Downloads")));
 }
 
 void OpenFileModel::pressBackground(const QPoint &pointer)
 {
-    m_dragOrigin = pointer;
+    m_drag.press(pointer);
 }
 
 void OpenFileModel::moveBackground(const QPoint &pointer, bool onlyLeftButton)
 {
     if (!onlyLeftButton || m_closed)
         return;
-    m_position.rx() -= m_dragOrigin.x() - pointer.x();
-    m_position.ry() -= m_dragOrigin.y() - pointer.y();
+    m_position = m_drag.moved(m_position, pointer);
     Q_EMIT moved();
 }

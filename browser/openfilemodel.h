@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dragorigin.h"
 #include "platform/filelists.h"
 #include "platform/services.h"
 
@@ -56,7 +57,7 @@ public:
     QString newFolderName() const { return m_newFolderName; }
     bool optionsOpen() const { return m_optionsOpen; }
     bool saveBannerShown() const { return m_saveBanner; }
-    QPoint dragOrigin() const { return m_dragOrigin; }
+    QPoint dragOrigin() const { return m_drag.origin(); }
     Captions captions() const { return m_captions; }
     QPoint position() const { return m_position; }
     int height() const { return m_optionsOpen ? openHeight : closedHeight; }
@@ -122,7 +123,7 @@ private:
     bool m_optionsOpen = false;
     bool m_saveBanner = false;
     bool m_closed = false;
-    QPoint m_dragOrigin;
+    DragOrigin m_drag;
     QPoint m_position;
     Captions m_captions;
 };

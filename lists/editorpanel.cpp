@@ -446,7 +446,7 @@ void EditorPanel::writeWorksheet(int kind)
     if (!m_transfer->worksheetRequest())
         return;
     const bool english = m_transfer->isEnglish();
-    QString folder = m_services.desktop ? m_services.desktop->desktopPath() : QString();
+    QString folder = m_services.desktop->desktopPath();
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     const QString suffix = kind == int(Worksheet::Kind::FlashCards) ? (english ? QStringLiteral(" cards") : QStringLiteral(" بطاقات"))
@@ -459,8 +459,6 @@ void EditorPanel::writeWorksheet(int kind)
         return;
     const bool written = Worksheet::writePdf(m_editor.document().data(), Worksheet::Kind(kind), english,
                                              m_transfer->worksheetSeed(), path);
-    if (!m_services.messages)
-        return;
     if (written)
         m_services.messages->show(english ? QStringLiteral("The File is Saved") : QStringLiteral("تم حفظ الملف"),
                                   QStringLiteral("Files"), MessageBoxes::OkOnly);

@@ -45,8 +45,7 @@ bool ListTransfer::isEnglish() const
 
 void ListTransfer::tell(const QString &text)
 {
-    if (m_services.messages)
-        m_services.messages->show(text, filesTitle, MessageBoxes::OkOnly);
+    m_services.messages->show(text, filesTitle, MessageBoxes::OkOnly);
 }
 
 int ListTransfer::paste(const QString &text)
@@ -80,7 +79,7 @@ bool ListTransfer::worksheetRequest()
                                     : QStringLiteral("لا توجد كلمات للطباعة"));
         return false;
     }
-    m_seed = m_services.random ? quint64(m_services.random->uniform() * 9007199254740992.0) + 1 : m_seed + 1;
+    m_seed = quint64(m_services.random->uniform() * 9007199254740992.0) + 1;
     return true;
 }
 

@@ -238,13 +238,13 @@ void PairListEditor::enterInRightBox()
 
 void PairListEditor::leftBoxFocused()
 {
-    if (m_englishLayout && m_services.keyboard)
+    if (m_englishLayout)
         m_services.keyboard->select(QString::fromLatin1(KeyboardLayouts::english));
 }
 
 void PairListEditor::rightBoxFocused()
 {
-    if (m_arabicLayout && m_services.keyboard)
+    if (m_arabicLayout)
         m_services.keyboard->select(QString::fromLatin1(KeyboardLayouts::arabic));
 }
 
@@ -278,8 +278,6 @@ void PairListEditor::emptyList()
 
 int PairListEditor::message(const QString &english, const QString &arabic, const QString &title, int buttons)
 {
-    if (!m_services.messages)
-        return MessageBoxes::Cancel;
     return m_services.messages->show(m_language.isEnglish() ? english : arabic, title, buttons);
 }
 
@@ -333,14 +331,6 @@ bool PairListEditor::isAllowedName(const QString &typedName)
     return true;
 }
 
-QString PairListEditor::pathIn(const QString &folder, const QString &fileName)
-{
-    // A drive's root already ends in a separator.
-    if (folder.endsWith(u'/') || folder.endsWith(u'\\'))
-        return folder + fileName;
-    return folder + u'/' + fileName;
-}
-
 PairListEditor::SaveResult PairListEditor::Save(const QString &folder, const QString &typedName)
 {
     if (typedName.isEmpty()) {
@@ -374,9 +364,8 @@ PairListEditor::SaveResult PairListEditor::Save(const QString &folder, const QSt
     }
     // The question is about the file that would really be replaced.
     const QString fileName = fileNameFor(typedName);
-    const QString path = pathIn(folder, fileName);
-    const bool exists = m_services.files ? m_services.files->isFile(path) || m_services.files->isFolder(path)
-                                         : false;
+    const QString path = FileNames::join(folder, fileName);
+    const bool exists = m_services.files->isFile(path) || m_services.files->isFolder(path);
     if (exists) {
         const int answer = message(QStringLiteral("There is a file with the same name, do you want to replce it?"),
                                    QStringLiteral("الملف موجود مسبقا هل تريد استبداله؟"), filesTitle,
@@ -430,7 +419,7 @@ PairListEditor::LoadResult PairListEditor::LoadFile(const QString &folder, const
     next.duration = 0;
     next.loadedPairCount = 0;
     // Spreadsheet tables are imported; what could not be read is told.
-    const QString path = pathIn(folder, selectedFile);
+    const QString path = FileNames::join(folder, selectedFile);
     QString notice;
     PairListFile::Failure why = PairListFile::Failure::None;
     const bool read = PairTable::isTablePath(path)

@@ -102,7 +102,6 @@ public:
     // Whether a typed name can name a visible file of the current folder on
     // every system the lists travel to.
     static bool isAllowedName(const QString &typedName);
-    static QString pathIn(const QString &folder, const QString &fileName);
 
 Q_SIGNALS:
     void panelVisibleChanged(bool visible);

@@ -1,5 +1,6 @@
 #include "pairlistfile.h"
 
+#include "platform/textfile.h"
 #include "platform/textlines.h"
 
 #include <QDir>
@@ -117,21 +118,6 @@ int byteFor(char16_t c)
     return Cp1256::byteFor(c);
 }
 
-// Character for each byte of the code page.
-struct ByteTable
-{
-    std::array<char16_t, 256> chars;
-    ByteTable()
-    {
-        QByteArray all(256, Qt::Uninitialized);
-        for (int i = 0; i < 256; ++i)
-            all[i] = char(i);
-        const QString text = Cp1256::decode(all);
-        for (int i = 0; i < 256; ++i)
-            chars[i] = text.at(i).unicode();
-    }
-};
-
 // Appends the code-page bytes of `text` (already folded) to `out`, which has
 // room for them. A CR would end the line early and shift every later line of
 // the file (a pasted line break in a header field makes the file unreadable),
@@ -152,82 +138,6 @@ char *putEncoded(char *out, QStringView text)
         *out++ = b < 0 ? '?' : char(b);
     }
     return out;
-}
-
-// Lines end at CR LF or at a lone CR; a lone LF stays part of the line.
-// A file from an editor that ends its lines with LF alone holds no CR LF at
-// all: there every LF (and any lone CR) ends a line.
-bool endsLinesWithLf(const QByteArray &bytes)
-{
-    return bytes.contains('\n') && !bytes.contains("\r\n");
-}
-
-bool endsLinesWithLf(const QString &text)
-{
-    return text.contains(u'\n') && !text.contains(QLatin1String("\r\n"));
-}
-
-// Where the line that starts at `start` ends: `n` when it runs to the end.
-qsizetype lineEnd(const unsigned char *d, qsizetype start, qsizetype n, bool lfEnds)
-{
-    const void *cr = std::memchr(d + start, '\r', size_t(n - start));
-    qsizetype end = cr ? static_cast<const unsigned char *>(cr) - d : n;
-    if (lfEnds) {
-        const void *lf = std::memchr(d + start, '\n', size_t(end - start));
-        if (lf)
-            end = static_cast<const unsigned char *>(lf) - d;
-    }
-    return end;
-}
-
-// Windows-1256 bytes are split and decoded in one pass.
-template <typename Sink>
-void forEachCp1256Line(const QByteArray &bytes, Sink &&sink)
-{
-    static const ByteTable table;
-    const auto *d = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const qsizetype n = bytes.size();
-    const bool lfEnds = endsLinesWithLf(bytes);
-    auto take = [&](qsizetype from, qsizetype to) {
-        QString line(to - from, Qt::Uninitialized);
-        char16_t *o = reinterpret_cast<char16_t *>(line.data());
-        for (qsizetype k = from; k < to; ++k)
-            *o++ = table.chars[d[k]];
-        return sink(std::move(line));
-    };
-    qsizetype start = 0;
-    while (start < n) {
-        const qsizetype end = lineEnd(d, start, n, lfEnds);
-        if (!take(start, end))
-            return;
-        start = end + 1;
-        if (!lfEnds && start < n && d[start] == '\n')
-            ++start;
-    }
-}
-
-template <typename Sink>
-void forEachLine(const QString &text, Sink &&sink)
-{
-    const QChar *d = text.constData();
-    const qsizetype n = text.size();
-    const bool lfEnds = endsLinesWithLf(text);
-    qsizetype start = 0;
-    while (start < n) {
-        qsizetype end = text.indexOf(u'\r', start);
-        if (end < 0)
-            end = n;
-        if (lfEnds) {
-            const qsizetype lf = QStringView(text).first(end).indexOf(u'\n', start);
-            if (lf >= 0)
-                end = lf;
-        }
-        if (!sink(QString(d + start, end - start)))
-            return;
-        start = end + 1;
-        if (!lfEnds && start < n && d[start] == u'\n')
-            ++start;
-    }
 }
 
 bool readDuration(const QString &line, int *index)
@@ -289,75 +199,6 @@ QString lostCharacters(const PairList &list)
     for (const QString &line : list.pairs)
         scan(line);
     return lost;
-}
-
-QByteArray encodeText(const QString &text)
-{
-    const QString folded = foldPresentationForms(text);
-    QByteArray out(folded.size(), Qt::Uninitialized);
-    out.truncate(putEncoded(out.data(), folded) - out.data());
-    return out;
-}
-
-bool looksLikeUtf8(const QByteArray &bytes)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const qsizetype n = bytes.size();
-    bool multiByte = false;
-    for (qsizetype i = 0; i < n;) {
-        const unsigned char b = p[i];
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        int extra;
-        char32_t cp;
-        char32_t min;
-        if ((b & 0xE0) == 0xC0) {
-            extra = 1; cp = b & 0x1F; min = 0x80;
-        } else if ((b & 0xF0) == 0xE0) {
-            extra = 2; cp = b & 0x0F; min = 0x800;
-        } else if ((b & 0xF8) == 0xF0) {
-            extra = 3; cp = b & 0x07; min = 0x10000;
-        } else {
-            return false;
-        }
-        if (i + extra >= n)
-            return false;
-        for (int k = 1; k <= extra; ++k) {
-            const unsigned char t = p[i + k];
-            if ((t & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (t & 0x3F);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        multiByte = true;
-        i += extra + 1;
-    }
-    return multiByte;
-}
-
-namespace {
-template <typename Sink>
-void forEachDecodedLine(const QByteArray &bytes, Sink &&sink)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        forEachLine(QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3), sink);
-    else if (looksLikeUtf8(bytes))
-        forEachLine(QString::fromUtf8(bytes), sink);
-    else
-        forEachCp1256Line(bytes, sink);
-}
-}
-
-QString decodeText(const QByteArray &bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-    if (looksLikeUtf8(bytes))
-        return QString::fromUtf8(bytes);
-    return Cp1256::decode(bytes);
 }
 
 QByteArray encode(const PairList &list)
@@ -435,7 +276,9 @@ bool decode(const QByteArray &bytes, bool append, PairList &list, QString *error
     bool pairMode = false;
     bool failed = false;
     // The sink answers whether to go on: a bad duration line ends the reading.
-    forEachDecodedLine(bytes, [&](QString &&line) {
+    // Lines end at CR LF or at a lone CR, and a lone LF stays part of the line,
+    // except in a file from an editor that ends its lines with LF alone.
+    TextFile::forEachLine(bytes, TextFile::LineEnds::LfWithoutCrLf, [&](QString &&line) {
         if (!pairMode && line.contains(u'*'))
             pairMode = true;
         if (!pairMode && lineNumber < 3) {
@@ -458,32 +301,28 @@ bool decode(const QByteArray &bytes, bool append, PairList &list, QString *error
 
 bool read(const QString &path, bool append, PairList &list, QString *error, Failure *why)
 {
-    // Only a plain file: a folder fails, and a pipe or device would block.
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        const bool folderThere = QFileInfo(info.absolutePath()).isDir();
+    using C = TextFile::Contents;
+    const C file = TextFile::read(path, maxFileSize);
+    switch (file.status) {
+    case C::Ok:
+        break;
+    case C::NoFile:
+    case C::NoFolder:
         return fail(error, QStringLiteral("The file does not exist."), why,
-                    folderThere ? Failure::NoFile : Failure::NoFolder);
-    }
-    if (!info.isFile())
+                    file.status == C::NoFile ? Failure::NoFile : Failure::NoFolder);
+    case C::NotAFile:
         return fail(error, QStringLiteral("Not a file."), why, Failure::NotPairList);
-    if (info.size() > maxFileSize)
+    case C::TooBig:
         return fail(error, QStringLiteral("The file is too large for a pair list."), why, Failure::TooBig);
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        const Failure said = fromErrno(errno);
-        return fail(error, file.errorString(), why,
-                    !info.isReadable() ? Failure::NoPermission : said != Failure::None ? said : Failure::Other);
+    case C::NotOpened: {
+        const Failure said = fromErrno(file.systemError);
+        return fail(error, file.message, why,
+                    !file.readable ? Failure::NoPermission : said != Failure::None ? said : Failure::Other);
     }
-    if (file.isSequential())
-        return fail(error, QStringLiteral("Not a file."), why, Failure::NotPairList);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return fail(error, file.errorString(), why, Failure::Other);
-    if (bytes.size() > maxFileSize)
-        return fail(error, QStringLiteral("The file is too large for a pair list."), why, Failure::TooBig);
-    if (!decode(bytes, append, list, error))
+    case C::ReadError:
+        return fail(error, file.message, why, Failure::Other);
+    }
+    if (!decode(file.bytes, append, list, error))
         return fail(error, error ? *error : QString(), why, Failure::NotPairList);
     if (why)
         *why = Failure::None;

@@ -50,10 +50,5 @@ QString foldPresentationForms(const QString &text);
 // The characters of the list that the code page lacks and the writer turns
 // into '?', each once, in the order they first appear.
 QString lostCharacters(const PairList &list);
-QByteArray encodeText(const QString &text);
-// Windows-1256, unless the bytes start with a UTF-8 byte-order mark or are
-// valid UTF-8 holding multi-byte sequences.
-QString decodeText(const QByteArray &bytes);
-bool looksLikeUtf8(const QByteArray &bytes);
 
 }

@@ -2,12 +2,12 @@
 
 #include "pairlistfile.h"
 
+#include "platform/textfile.h"
 #include "platform/textlines.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -173,16 +173,11 @@ QString decodeBytes(const QByteArray &bytes, QString *encoding)
         return text;
     }
     const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
-    if (ascii || PairListFile::looksLikeUtf8(bytes)) {
+    if (ascii || TextFile::looksLikeUtf8(bytes)) {
         name("UTF-8");
         return QString::fromUtf8(bytes);
     }
     name("Windows-1256");
-    // Qt's converter when it has the code page (built with ICU), else the
-    // program's own table, the one its list files are read with.
-    QStringDecoder decoder("windows-1256");
-    if (decoder.isValid())
-        return decoder.decode(bytes);
     return Cp1256::decode(bytes);
 }
 
@@ -389,21 +384,24 @@ ReadResult decode(const QByteArray &bytes, const QString &subject, QChar preferr
 
 bool read(const QString &path, ReadResult &result, QString *error)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    using C = TextFile::Contents;
+    const C file = TextFile::read(path, maxFileSize);
+    switch (file.status) {
+    case C::Ok:
+        break;
+    case C::NoFile:
+    case C::NoFolder:
         return fail(error, QStringLiteral("The file does not exist."));
-    if (!info.isFile())
+    case C::NotAFile:
         return fail(error, QStringLiteral("Not a file."));
-    if (info.size() > maxFileSize)
+    case C::TooBig:
         return fail(error, QStringLiteral("The file is too large for a pair list."));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(error, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return fail(error, file.errorString());
+    case C::NotOpened:
+    case C::ReadError:
+        return fail(error, file.message);
+    }
     const QChar preferred = separatorForPath(path);
-    result = decode(bytes, info.completeBaseName(), preferred.isNull() ? QChar(u',') : preferred);
+    result = decode(file.bytes, QFileInfo(path).completeBaseName(), preferred.isNull() ? QChar(u',') : preferred);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "worksheet.h"
 
+#include "platform/fontfit.h"
 #include "platform/fonts.h"
 #include "platform/random.h"
 
@@ -46,12 +47,10 @@ QString tr2(bool english, const char *en, const char16_t *ar)
 void drawFitted(QPainter &painter, const QRectF &rect, QFont font, const QString &text, Qt::Alignment align,
                 std::optional<Qt::LayoutDirection> direction = std::nullopt)
 {
-    const double full = font.pointSizeF();
-    QFontMetricsF metrics(font, painter.device());
-    while (metrics.horizontalAdvance(text) > rect.width() && font.pointSizeF() > full * 2 / 3) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-        metrics = QFontMetricsF(font, painter.device());
-    }
+    font = FontFit::shrink(font, {1, 0.5, font.pointSizeF() * 2 / 3}, [&](const QFont &f) {
+        return QFontMetricsF(f, painter.device()).horizontalAdvance(text) <= rect.width();
+    });
+    const QFontMetricsF metrics(font, painter.device());
     painter.setFont(font);
     const QString shown = metrics.elidedText(text, Qt::ElideRight, rect.width());
     QTextOption option(align | Qt::AlignVCenter | Qt::AlignAbsolute);

@@ -38,10 +38,7 @@ QList<MatchingPage> matchingPages(const QList<Pair> &pairs, int rowsPerPage, Ran
         page.firstNumber = int(first) + 1;
         page.pairs = pairs.mid(first, rowsPerPage);
         const int n = int(page.pairs.size());
-        for (int i = 0; i < n; ++i)
-            page.meaningOrder.append(i);
-        for (int i = n - 1; i > 0; --i)
-            std::swap(page.meaningOrder[i], page.meaningOrder[random.below(i + 1)]);
+        page.meaningOrder = random.permutation(n);
         bool inPlace = n >= 2;
         for (int i = 0; i < n && inPlace; ++i)
             inPlace = page.meaningOrder[i] == i;

@@ -63,10 +63,7 @@ void MatchGame::wake(Timer t)
 
 void MatchGame::play(const QString &file)
 {
-    if (!m_sound)
-        return;
-    const QString folder = m_programFolder ? m_programFolder->path() : QString();
-    m_sound->play(FileNames::join(FileNames::join(folder, QStringLiteral("data")), file));
+    m_sound->play(FileNames::join(FileNames::join(m_programFolder->path(), QStringLiteral("data")), file));
 }
 
 void MatchGame::turn()
@@ -259,13 +256,11 @@ void MatchGame::Command14_Click()
     // A list too short to deal leaves the game exactly as it was, and says
     // how many pairs it would need.
     if (!canDeal()) {
-        if (m_messages) {
-            const QString needed = QString::number(pairsNeeded());
-            m_messages->show(m_language.isEnglish()
-                                 ? QStringLiteral("This list is too short: a game needs at least %1 pairs.").arg(needed)
-                                 : QStringLiteral("هذه القائمة قصيرة: تحتاج اللعبة إلى %1 من الأزواج على الأقل").arg(needed),
-                             QString(), MessageBoxes::OkOnly);
-        }
+        const QString needed = QString::number(pairsNeeded());
+        m_messages->show(m_language.isEnglish()
+                             ? QStringLiteral("This list is too short: a game needs at least %1 pairs.").arg(needed)
+                             : QStringLiteral("هذه القائمة قصيرة: تحتاج اللعبة إلى %1 من الأزواج على الأقل").arg(needed),
+                         QString(), MessageBoxes::OkOnly);
         return;
     }
     ++m_try;
@@ -337,26 +332,8 @@ void MatchGame::Scramble()
     m_List3.clear();
     ArrangeButtons();
 
-    // Draw places until each has come up once. A generator stuck on a few
-    // values must not hang the window: after many draws the missing places
-    // follow in order.
-    QList<bool> taken(n, false);
-    int have = 0;
-    for (int draws = 0; have < n && draws < 1000 * n; ++draws) {
-        const int r = m_random->below(n);
-        if (taken[r])
-            continue;
-        taken[r] = true;
+    for (int r : m_random->permutation(n))
         m_List3.append(QString::number(r));
-        ++have;
-    }
-    for (int r = 0; r < n && have < n; ++r) {
-        if (!taken[r]) {
-            taken[r] = true;
-            m_List3.append(QString::number(r));
-            ++have;
-        }
-    }
 
     const int dealt = int(m_pairsDealt);
     const int s = m_random->below(int(m_List1.size()) - dealt + 1);
@@ -540,7 +517,7 @@ void MatchGame::putBackStep()
 
 void MatchGame::ComStartTime()
 {
-    const QString folder = m_programFolder ? m_programFolder->path() : QString();
+    const QString folder = m_programFolder->path();
     const QString data = FileNames::join(folder, QStringLiteral("data"));
     // A missing folder leaves the list on the clip it showed before.
     m_clipList->setPath(FileNames::join(data, m_longClip ? QStringLiteral("30sec") : QStringLiteral("15sec")));

@@ -2,9 +2,13 @@
 
 #include "match/matchgame.h"
 #include "match/matchwidgets.h"
+#include "platform/clickablelabel.h"
+#include "platform/fontfit.h"
 #include "platform/fonts.h"
 #include "platform/interfacelanguage.h"
 #include "platform/twips.h"
+
+#include <cmath>
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -103,7 +107,8 @@ MatchView::MatchView(QWidget *form, MatchGame &game, const Services &, Interface
         {9, 2970, 1440, u"تحدي"},
     };
     for (const auto &l : labels) {
-        auto *label = new ClickLabel(m_frame3);
+        auto *label = new ClickableLabel(m_frame3);
+        label->setFocusPolicy(Qt::TabFocus);
         label->setObjectName(QStringLiteral("Label7_%1").arg(l.index));
         label->setGeometry(Twips::rect(l.left, 210, l.width, 360));
         label->setFont(Fonts::sans(10, true));
@@ -116,8 +121,8 @@ MatchView::MatchView(QWidget *form, MatchGame &game, const Services &, Interface
         m_label7[l.index - 7] = label;
         setLabel7Caption(l.index, QString::fromUtf16(l.caption));
         const int index = l.index;
-        connect(label, &ClickLabel::clicked, this, [this, index] { Q_EMIT label7Clicked(index); });
-        connect(label, &ClickLabel::hovered, this, [this, index] { Q_EMIT label7Hovered(index); });
+        connect(label, &ClickableLabel::clicked, this, [this, index] { Q_EMIT label7Clicked(index); });
+        connect(label, &ClickableLabel::hovered, this, [this, index] { Q_EMIT label7Hovered(index); });
     }
     m_label7[0]->hide();
 
@@ -318,13 +323,12 @@ void MatchView::fitInfo()
         height = qMax(1, qMin(height, m_frame2->y() - m_info->y()));
     const QRect area(0, 0, m_info->width(), height);
     const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
-    QFont f = Fonts::sans(12, true);
-    for (int i = 0; i < 10; ++i) {
-        const QRect need = QFontMetrics(f).boundingRect(area, flags, m_info->text());
-        if (need.width() <= area.width() && need.height() <= area.height())
-            break;
-        f.setPointSizeF(f.pointSizeF() * 0.92);
-    }
+    // Ten steps down at most.
+    const FontFit::Steps steps{0.92, 0, 12 * std::pow(0.92, 10)};
+    const QFont f = m_infoFit.fitted(m_info->text(), area.size(), Fonts::sans(12, true), steps, [&](const QFont &font) {
+        const QRect need = QFontMetrics(font).boundingRect(area, flags, m_info->text());
+        return need.width() <= area.width() && need.height() <= area.height();
+    });
     if (m_info->font() != f)
         m_info->setFont(f);
 }
@@ -332,11 +336,6 @@ void MatchView::fitInfo()
 bool MatchView::frame2Shown() const
 {
     return m_frame2->isVisibleTo(m_form);
-}
-
-void MatchView::setCoverPicture(int index)
-{
-    m_game.setCoverPicture(qBound(0, index, 2));
 }
 
 void MatchView::languageChanged()
@@ -488,9 +487,9 @@ void MatchView::refresh()
     if (m_triesL->text() != tries) {
         m_triesL->setText(tries);
         // Three digits and more are made smaller rather than run into the icon.
-        QFont f = Fonts::sans(14, true);
-        while (QFontMetrics(f).horizontalAdvance(tries) > m_triesL->width() && f.pointSizeF() > 6)
-            f.setPointSizeF(f.pointSizeF() * 0.9);
+        const QFont f = FontFit::shrink(Fonts::sans(14, true), {0.9, 0, 6}, [&](const QFont &font) {
+            return QFontMetrics(font).horizontalAdvance(tries) <= m_triesL->width();
+        });
         if (m_triesL->font() != f)
             m_triesL->setFont(f);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/fontfit.h"
+
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -7,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 
+class ClickableLabel;
 class InterfaceLanguage;
 class MatchGame;
 class QAbstractButton;
@@ -22,7 +25,6 @@ struct Services;
 
 namespace MatchWidgets {
 class Board;
-class ClickLabel;
 class CoverTile;
 class Dial;
 class Picture;
@@ -51,8 +53,6 @@ public:
     void hideFrame2();
     bool frame2Shown() const;
 
-    // 0, 1, 2: cover0..cover2.
-    void setCoverPicture(int index);
     // After a change of the interface language: the greeting, or the rating.
     void languageChanged();
 
@@ -107,7 +107,8 @@ private:
     QList<MatchWidgets::CoverTile *> m_covers;
     QFrame *m_frame3 = nullptr;
     MatchWidgets::Picture *m_command14 = nullptr;
-    MatchWidgets::ClickLabel *m_label7[3] = {};
+    ClickableLabel *m_label7[3] = {};
+    FontFit::Cache m_infoFit;
     QCheckBox *m_check3 = nullptr;
     QCheckBox *m_check5 = nullptr;
     MatchWidgets::Dial *m_dial = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/pressable.h"
 
+#include "platform/fontfit.h"
 #include "platform/fonts.h"
 
 #include <QKeyEvent>
@@ -18,12 +19,12 @@
 
 namespace MatchWidgets {
 
-SvgPainter::~SvgPainter()
+LazySvgRenderer::~LazySvgRenderer()
 {
     delete m_renderer;
 }
 
-void SvgPainter::setSource(const QString &path)
+void LazySvgRenderer::setSource(const QString &path)
 {
     if (path == m_path)
         return;
@@ -32,7 +33,7 @@ void SvgPainter::setSource(const QString &path)
     m_renderer = nullptr;
 }
 
-void SvgPainter::paint(QPainter &p, const QRectF &rect)
+void LazySvgRenderer::paint(QPainter &p, const QRectF &rect)
 {
     // Read on first sight, so hidden pictures cost nothing at start-up.
     if (!m_renderer && !m_path.isEmpty()) {
@@ -259,9 +260,10 @@ WordTile::TextFit WordTile::fit(const QString &word) const
         r.lineStep = step;
         return true;
     };
-    const double smallest = 6;
-    while (!fits() && !fitsClose() && r.font.pointSizeF() * 0.9 >= smallest)
-        r.font.setPointSizeF(r.font.pointSizeF() * 0.9);
+    r.font = FontFit::shrink(r.font, {0.9, 0, 6}, [&](const QFont &font) {
+        r.font = font;
+        return fits() || fitsClose();
+    });
     if (r.lineStep > 0)
         return r;
     if (!fits())
@@ -337,43 +339,6 @@ void Dial::paintEvent(QPaintEvent *)
     QRectF target(QPointF(0, 0), size);
     target.moveCenter(QRectF(rect()).center());
     p.drawImage(target, m_frame);
-}
-
-ClickLabel::ClickLabel(QWidget *parent)
-    : QLabel(parent)
-{
-    Pressable::mark(this);
-    setMouseTracking(true);
-    setFocusPolicy(Qt::TabFocus);
-    setCursor(Qt::PointingHandCursor);
-}
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        Q_EMIT clicked();
-    QLabel::mouseReleaseEvent(e);
-}
-
-void ClickLabel::mouseMoveEvent(QMouseEvent *e)
-{
-    Q_EMIT hovered();
-    QLabel::mouseMoveEvent(e);
-}
-
-void ClickLabel::enterEvent(QEnterEvent *e)
-{
-    Q_EMIT hovered();
-    QLabel::enterEvent(e);
-}
-
-void ClickLabel::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        Q_EMIT clicked();
-        return;
-    }
-    QLabel::keyPressEvent(e);
 }
 
 }

@@ -11,12 +11,12 @@ class QTextLayout;
 // The drawn controls of the match game's regions.
 namespace MatchWidgets {
 
-// An SVG picture drawn into its whole rectangle.
-class SvgPainter
+// An SVG file drawn into a rectangle of a paint event; read at its first paint.
+class LazySvgRenderer
 {
 public:
-    explicit SvgPainter(bool keepAspect = false) : m_keepAspect(keepAspect) {}
-    ~SvgPainter();
+    explicit LazySvgRenderer(bool keepAspect = false) : m_keepAspect(keepAspect) {}
+    ~LazySvgRenderer();
     void setSource(const QString &path);
     QString source() const { return m_path; }
     void paint(QPainter &p, const QRectF &rect);
@@ -38,7 +38,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    SvgPainter m_svg;
+    LazySvgRenderer m_svg;
 };
 
 // A clickable picture: icons, tokens, the start button, hot spots.
@@ -56,7 +56,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    SvgPainter m_svg;
+    LazySvgRenderer m_svg;
     Look m_look;
     QSize m_markSize;
 };
@@ -110,7 +110,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    SvgPainter m_svg;
+    LazySvgRenderer m_svg;
 };
 
 // The countdown dial ImTimer: a clip frame or one of two pictures.
@@ -129,28 +129,9 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    SvgPainter m_svg;
+    LazySvgRenderer m_svg;
     QImage m_frame;
     bool m_showingFrame = false;
-};
-
-// A label of the Label7 array: reports hovers and clicks, and can be
-// reached and pressed with the keyboard.
-class ClickLabel : public QLabel
-{
-    Q_OBJECT
-public:
-    explicit ClickLabel(QWidget *parent);
-
-Q_SIGNALS:
-    void clicked();
-    void hovered();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void enterEvent(QEnterEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
 };
 
 }

@@ -10,6 +10,23 @@ int RandomSource::below(int n)
     return k < n ? k : n - 1;
 }
 
+QList<int> RandomSource::permutation(int n)
+{
+    QList<int> order;
+    if (n <= 0)
+        return order;
+    order.reserve(n);
+    QList<bool> drawn(n, false);
+    while (order.size() < n) {
+        int r = below(n);
+        for (int misses = 1; drawn.at(r); ++misses)
+            r = misses < maxMisses ? below(n) : (r + 1) % n;
+        drawn[r] = true;
+        order << r;
+    }
+    return order;
+}
+
 SystemRandom::SystemRandom()
 {
     std::random_device entropy;

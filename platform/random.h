@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 #include <cstdint>
 #include <random>
 
@@ -12,6 +14,12 @@ public:
     virtual double uniform() = 0;
     // Uniform whole number in [0, n); 0 when n <= 0.
     int below(int n);
+    // 0 .. n-1 in random order: each place draws until it gets a number not
+    // drawn before. A generator stuck on drawn numbers must not hang a window:
+    // after many misses in a row the next free number after the last draw
+    // is taken.
+    QList<int> permutation(int n);
+    static constexpr int maxMisses = 1000;
 };
 
 // Seeded once from the clock and an entropy source, so no draw ever waits

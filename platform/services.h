@@ -14,7 +14,9 @@ class Speech;
 class Settings;
 
 // The platform services a window or model is given through its constructor.
-// The pointed-to services outlive everything they are handed to.
+// No pointer is ever null: RealServices and FakePlatform fill every one, and
+// users call them without checking. The pointed-to services outlive
+// everything they are handed to.
 struct Services
 {
     SoundPlayer *sound = nullptr;

@@ -29,7 +29,7 @@ const Reverse &reverse()
 
 namespace Cp1256 {
 
-QString decode(const QByteArray &bytes)
+QString decode(QByteArrayView bytes)
 {
     QString out(bytes.size(), Qt::Uninitialized);
     QChar *d = out.data();
@@ -66,24 +66,6 @@ QByteArray encode(const QString &text)
 }
 
 namespace TextLines {
-
-QList<QByteArray> split(const QByteArray &bytes)
-{
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (bytes.at(i) != '\r')
-            continue;
-        lines.append(bytes.mid(start, i - start));
-        if (i + 1 < n && bytes.at(i + 1) == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines.append(bytes.mid(start));
-    return lines;
-}
 
 QByteArray join(const QStringList &lines)
 {

@@ -2,11 +2,13 @@
 
 #include "platform/pressable.h"
 
-#include "sentences/wordtile.h"
+#include "sentences/sentencetile.h"
+#include "sentences/tilelayout.h"
 
 #include "platform/filelists.h"
 #include "platform/filesystem.h"
 #include "platform/folderlistview.h"
+#include "platform/fontfit.h"
 #include "platform/fonts.h"
 #include "platform/keepontop.h"
 #include "platform/messageboxes.h"
@@ -45,10 +47,10 @@ QFont wordFont() { return Fonts::friendly(14.25); }
 // Shrinks a label's font until its text fits its width.
 void fitText(QLabel *label, const QString &text, const QFont &base, double smallest)
 {
-    QFont f = base;
     const int room = label->contentsRect().width() - 6;
-    while (f.pointSizeF() > smallest && QFontMetrics(f).horizontalAdvance(text) > room)
-        f.setPointSizeF(f.pointSizeF() - 0.5);
+    const QFont f = FontFit::shrink(base, {1, 0.5, smallest}, [&](const QFont &font) {
+        return QFontMetrics(font).horizontalAdvance(text) <= room;
+    });
     label->setFont(f);
     // Still too long at the smallest size: let it take a second line.
     label->setWordWrap(QFontMetrics(f).horizontalAdvance(text) > room);
@@ -182,134 +184,6 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry
 
 const char *const tileStyle = "QLabel { background: rgb(255,253,245); border: 1px solid rgb(60,60,60); color: black; }"
                               " QLabel:focus { background: rgb(255,240,190); border: 2px solid rgb(24,86,88); }";
-
-bool onlyLeftHeld(Qt::MouseButtons buttons) { return buttons == Qt::LeftButton; }
-
-// The smallest tile font still easy to read from a classroom seat.
-constexpr double smallestTileFont = 8.0;
-// Gap between tiles in twips, and the tray's margin around extra rows in pixels.
-constexpr int tileGap = 200;
-constexpr int rowMargin = 3;
-
-struct TileRow
-{
-    QFont font;
-    QList<QRect> places;
-};
-
-// Lays the words out like copies of the template: from just right of it, 200
-// twips apart, each sized to its word. A row that would run past the tray
-// takes a smaller font, and when even the smallest one is too wide the words
-// wrap onto more, lower rows, so that every tile can be reached and dragged.
-TileRow layTiles(const QStringList &words, const QLabel *model, const QSize &tray)
-{
-    const QFont base = model->font();
-    // Arabic words are drawn by the Arabic face, whose marks reach higher
-    // and lower than the Latin letters: rows make room for them.
-    bool arabic = false;
-    for (const QString &word : words)
-        arabic = arabic || word.isRightToLeft();
-    const auto lineHeight = [arabic](const QFont &font) {
-        int h = QFontMetrics(font).height();
-        if (arabic) {
-            QFont face = font;
-            face.setFamilies({QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Naskh Arabic")});
-            h = qMax(h, QFontMetrics(face).height());
-        }
-        return h;
-    };
-    const int pad = qMax(model->width() - QFontMetrics(base).horizontalAdvance(model->text()), 12);
-    const int firstLeft = Twips::twips(model->x()) + Twips::twips(model->width()) + tileGap;
-    // Clear of the tray's frame.
-    const int right = tray.width() - 2;
-
-    const auto tileWidth = [pad](const QFontMetrics &fm, const QString &word) {
-        return qMax(fm.horizontalAdvance(word) + pad, 14);
-    };
-    // Places the words greedily in rows of the given height; empty when they
-    // do not all fit.
-    const auto place = [&](const QFont &font, const QList<int> &tops, int height) {
-        const QFontMetrics fm(font);
-        QList<QRect> places;
-        int rowIndex = 0;
-        int left = firstLeft;
-        for (const QString &word : words) {
-            const int w = tileWidth(fm, word);
-            if (Twips::px(left) + w > right) {
-                if (left == firstLeft || ++rowIndex == tops.size())
-                    return QList<QRect>();
-                left = firstLeft;
-                if (Twips::px(left) + w > right)
-                    return QList<QRect>();
-            }
-            places << QRect(Twips::px(left), tops.at(rowIndex), w, height);
-            left += Twips::twips(w) + tileGap;
-        }
-        return places;
-    };
-    const auto rowTops = [&](int rows, int *height) {
-        *height = (tray.height() - 2 * rowMargin - (rows - 1) * 2) / rows;
-        QList<int> tops;
-        for (int r = 0; r < rows; ++r)
-            tops << rowMargin + r * (*height + 2);
-        return tops;
-    };
-
-    for (int rows = 1;; ++rows) {
-        int height = model->height();
-        QList<int> tops{model->y()};
-        if (rows > 1)
-            tops = rowTops(rows, &height);
-        else if (lineHeight(base) + 2 > height)
-            tops = rowTops(1, &height); // the whole tray's height
-        QFont font = base;
-        font.setPointSizeF(smallestTileFont);
-        // Rows too low for even the smallest font.
-        if (lineHeight(font) + 2 > height)
-            break;
-        for (double size = base.pointSizeF(); size >= smallestTileFont - 0.01; size -= 0.5) {
-            font.setPointSizeF(size);
-            if (lineHeight(font) + 2 > height)
-                continue;
-            const QList<QRect> places = place(font, tops, height);
-            if (places.size() == words.size())
-                return {font, places};
-        }
-    }
-
-    // More words than the tray holds even so: the smallest font on as many
-    // rows as it allows, the tiles narrowed alike and closer together.
-    QFont font = base;
-    font.setPointSizeF(smallestTileFont);
-    const QFontMetrics fm(font);
-    int rows = 1;
-    int height = model->height();
-    QList<int> tops{model->y()};
-    for (int more = 2;; ++more) {
-        int h = 0;
-        const QList<int> t = rowTops(more, &h);
-        if (lineHeight(font) + 2 > h)
-            break;
-        rows = more;
-        height = h;
-        tops = t;
-    }
-    const int perRow = int((words.size() + rows - 1) / rows);
-    const int left = Twips::px(firstLeft);
-    const int gap = 2;
-    const int room = right - left - (perRow - 1) * gap;
-    const int widest = qMax(room / qMax(perRow, 1), 1);
-    TileRow out{font, {}};
-    int x = left;
-    for (int j = 0; j < words.size(); ++j) {
-        if (j > 0 && j % perRow == 0)
-            x = left;
-        const int w = qMin(tileWidth(fm, words.at(j)), widest);
-        out.places << QRect(x, tops.at(j / perRow), w, height);
-        x += w + gap;
-    }
-    return out;
-}
 
 QPoint wholeTwips(const QPointF &pos)
 {
@@ -482,8 +356,7 @@ void Gra::Form_Load()
         move(m_mainWindow->x(), m_mainWindow->y() + Twips::px(450));
     }
 
-    if (m_services.keepOnTop)
-        m_services.keepOnTop->keepOnTop(this);
+    m_services.keepOnTop->keepOnTop(this);
 
     lesson->setGeometry(Twips::rect(0, 0, windowWidth, mainHeight - mainTitleHeight));
     title->raise();
@@ -498,7 +371,7 @@ void Gra::Form_Load()
 
     // The drive and folder lists start at the user's own sentence folder,
     // made when it is not there yet, so that it is easy to find and fill.
-    const QString mine = m_services.userFolder ? m_services.userFolder->sentencesPath() : QString();
+    const QString mine = m_services.userFolder->sentencesPath();
     if (!mine.isEmpty() && !m_services.files->isFolder(mine))
         m_services.files->makeFolder(mine);
     const QString start = !mine.isEmpty() && m_services.files->isFolder(mine) ? mine : m_services.programFolder->path();
@@ -535,7 +408,7 @@ void Gra::listFiles()
         // The program's folder, the samples that come with it, the user's own.
         QStringList folders{m_services.programFolder->path(),
                             QDir(m_services.programFolder->path()).filePath(QStringLiteral("data/samples"))};
-        if (m_services.userFolder && !m_services.userFolder->sentencesPath().isEmpty())
+        if (!m_services.userFolder->sentencesPath().isEmpty())
             folders << m_services.userFolder->sentencesPath();
         for (const QString &folder : std::as_const(folders)) {
             if (!m_services.files->isFolder(folder))
@@ -663,17 +536,15 @@ bool Gra::eventFilter(QObject *watched, QEvent *event)
 
 void Gra::title_MouseDown(const QPointF &pos)
 {
-    m_dragOrigin = wholeTwips(pos);
+    m_drag.press(wholeTwips(pos));
 }
 
 void Gra::title_MouseMove(const QPointF &pos, Qt::MouseButtons buttons)
 {
-    if (!onlyLeftHeld(buttons))
+    if (!DragOrigin::onlyLeftHeld(buttons))
         return;
-    const QPoint pointer = wholeTwips(pos);
-    const int left = Twips::twips(x()) - (m_dragOrigin.x() - pointer.x());
-    const int top = Twips::twips(y()) - (m_dragOrigin.y() - pointer.y());
-    move(Twips::px(left), Twips::px(top));
+    const QPoint at = m_drag.moved(QPoint(Twips::twips(x()), Twips::twips(y())), wholeTwips(pos));
+    move(Twips::px(at.x()), Twips::px(at.y()));
 }
 
 void Gra::Image2_MouseDown()
@@ -698,16 +569,16 @@ void Gra::closeEvent(QCloseEvent *event)
 
 void Gra::OpenFilePic_MouseDown(const QPointF &pos)
 {
-    m_dragOrigin = wholeTwips(pos);
+    m_drag.press(wholeTwips(pos));
 }
 
 void Gra::OpenFilePic_MouseMove(const QPointF &pos, Qt::MouseButtons buttons)
 {
-    if (!onlyLeftHeld(buttons))
+    if (!DragOrigin::onlyLeftHeld(buttons))
         return;
-    const QPoint pointer = wholeTwips(pos);
-    const int left = Twips::twips(OpenFilePic->x()) - (m_dragOrigin.x() - pointer.x());
-    const int top = Twips::twips(OpenFilePic->y()) - (m_dragOrigin.y() - pointer.y());
+    const QPoint at = m_drag.moved(QPoint(Twips::twips(OpenFilePic->x()), Twips::twips(OpenFilePic->y())), wholeTwips(pos));
+    const int left = at.x();
+    const int top = at.y();
     // Dragged out of the window, the panel could never be pressed again: a
     // part of its title band always stays in reach.
     const int reach = 40;
@@ -783,7 +654,7 @@ void Gra::Sentence_DragDrop(int tile)
     refresh();
 }
 
-void Gra::WordTile_Tapped(int tile)
+void Gra::SentenceTile_Tapped(int tile)
 {
     // Placed at the end of the line, as a drop there would place it; only
     // while the line takes drops.
@@ -794,7 +665,7 @@ void Gra::WordTile_Tapped(int tile)
     // From the keyboard, the next word still to place takes the focus.
     if (hadFocus) {
         for (int step = 1; step <= m_tiles.size(); ++step) {
-            WordTile *next = m_tiles.at((tile + step) % m_tiles.size());
+            SentenceTile *next = m_tiles.at((tile + step) % m_tiles.size());
             if (next->isVisible()) {
                 next->setFocus(Qt::TabFocusReason);
                 return;
@@ -818,7 +689,7 @@ void Gra::keyPressEvent(QKeyEvent *event)
 void Gra::dealTiles()
 {
     // A tile may be the source of the drag that is just ending.
-    for (WordTile *t : std::as_const(m_tiles)) {
+    for (SentenceTile *t : std::as_const(m_tiles)) {
         t->hide();
         t->deleteLater();
     }
@@ -827,16 +698,18 @@ void Gra::dealTiles()
     QStringList words;
     for (const auto &tile : m_exercise.tiles())
         words << tile.word;
-    const TileRow row = layTiles(words, Label49, Picture30->size());
+    const TileLayout::Row row = TileLayout::lay(
+        words, Label49->font(), Label49->geometry(),
+        Label49->width() - QFontMetrics(Label49->font()).horizontalAdvance(Label49->text()), Picture30->size());
     for (int j = 0; j < words.size(); ++j) {
-        auto *tile = new WordTile(j, words.at(j), Picture30);
+        auto *tile = new SentenceTile(j, words.at(j), Picture30);
         tile->setObjectName(QStringLiteral("Label49_%1").arg(j + 1));
         tile->setFont(row.font);
         tile->setAlignment(Label49->alignment());
         tile->setStyleSheet(Label49->styleSheet());
         tile->setLayoutDirection(Fonts::directionOf(words.at(j)));
         tile->setCursor(Qt::OpenHandCursor);
-        connect(tile, &WordTile::tapped, this, &Gra::WordTile_Tapped);
+        connect(tile, &SentenceTile::tapped, this, &Gra::SentenceTile_Tapped);
         tile->setGeometry(row.places.at(j));
         // Squeezed past its word only when nothing else fits.
         if (QFontMetrics(row.font).horizontalAdvance(words.at(j)) > row.places.at(j).width() - 2)
@@ -882,8 +755,6 @@ QString Gra::questionText() const
 
 void Gra::reportLoad()
 {
-    if (!m_services.messages)
-        return;
     const SentenceExercise::Problem problem = m_exercise.answerList().isEmpty() && m_exercise.loadProblem() == SentenceExercise::Problem::None
         ? SentenceExercise::Problem::NoPairs
         : m_exercise.loadProblem();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dragorigin.h"
 #include "platform/interfacelanguage.h"
 #include "platform/services.h"
 #include "sentences/sentenceexercise.h"
@@ -16,7 +17,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class SentenceLine;
-class WordTile;
+class SentenceTile;
 
 // The sentence-order window: a frameless window with its own title strip,
 // a panel to choose a sentence file, and the question page where the words
@@ -65,7 +66,7 @@ private:
     void Command31_Click();
     void Command15_Click();
     void Sentence_DragDrop(int tile);
-    void WordTile_Tapped(int tile);
+    void SentenceTile_Tapped(int tile);
 
     void showQuestionPage();
     void dealTiles();
@@ -97,7 +98,7 @@ private:
     // The file list shows the folder of the folder list, not the usual places.
     bool m_browsing = false;
     bool m_syncing = false;
-    QPoint m_dragOrigin; // twips
+    DragOrigin m_drag; // twips
 
     QWidget *title;
     QLabel *Image2;
@@ -123,5 +124,5 @@ private:
     QPushButton *Command34;
     QPushButton *Command31;
     QPushButton *Command15;
-    QList<WordTile *> m_tiles;
+    QList<SentenceTile *> m_tiles;
 };

@@ -3,50 +3,12 @@
 #include "platform/filesystem.h"
 #include "platform/programfolder.h"
 #include "platform/random.h"
-#include "platform/textlines.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QStringDecoder>
-
+#include "platform/textfile.h"
 
 SentenceExercise::SentenceExercise(ProgramFolder &programFolder, RandomSource &random)
     : m_programFolder(programFolder)
     , m_random(random)
 {
-}
-
-QStringList SentenceExercise::decodeLines(const QByteArray &bytes)
-{
-    static const QByteArray bom("\xEF\xBB\xBF");
-    bool utf8 = bytes.startsWith(bom);
-    QByteArray body = utf8 ? bytes.mid(bom.size()) : bytes;
-    if (!utf8) {
-        bool high = false;
-        for (char c : body)
-            high = high || static_cast<unsigned char>(c) >= 0x80;
-        if (high) {
-            QStringDecoder decoder(QStringDecoder::Utf8);
-            (void)QString(decoder.decode(body));
-            utf8 = !decoder.hasError();
-        }
-    }
-
-    // A file written with line feeds alone would otherwise be one long line.
-    QList<QByteArray> raw;
-    if (!body.contains('\r') && body.contains('\n')) {
-        raw = body.split('\n');
-        if (body.endsWith('\n'))
-            raw.removeLast();
-    } else {
-        raw = TextLines::split(body);
-    }
-
-    QStringList lines;
-    lines.reserve(raw.size());
-    for (const QByteArray &line : std::as_const(raw))
-        lines << (utf8 ? QString::fromUtf8(line) : Cp1256::decode(line));
-    return lines;
 }
 
 bool SentenceExercise::LoadSentenceFile(const QString &name)
@@ -64,28 +26,12 @@ bool SentenceExercise::LoadSentenceFile(const QString &folder, const QString &na
         return false;
     }
 
-    QFile file(FileNames::join(folder, name));
-    // Only a plain file: a pipe would never end.
-    const QFileInfo info(file);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        m_loadProblem = Problem::Unreadable;
+    const TextFile::Contents file = TextFile::read(FileNames::join(folder, name), maxFileSize);
+    if (file.status != TextFile::Contents::Ok) {
+        m_loadProblem = file.status == TextFile::Contents::TooBig ? Problem::TooLarge : Problem::Unreadable;
         return false;
     }
-    if (info.size() > maxFileSize) {
-        m_loadProblem = Problem::TooLarge;
-        return false;
-    }
-    const QByteArray bytes = file.read(maxFileSize + 1);
-    const bool failed = file.error() != QFileDevice::NoError;
-    file.close();
-    if (failed) {
-        m_loadProblem = Problem::Unreadable;
-        return false;
-    }
-    if (bytes.size() > maxFileSize) {
-        m_loadProblem = Problem::TooLarge;
-        return false;
-    }
+    const QByteArray &bytes = file.bytes;
     // No text file holds a zero byte; a picture or a program does.
     if (bytes.contains('\0')) {
         m_loadProblem = Problem::NotText;
@@ -98,7 +44,8 @@ bool SentenceExercise::LoadSentenceFile(const QString &folder, const QString &na
     // pair is left out, and the next line is a question again.
     QString question;
     bool haveQuestion = false;
-    for (const QString &line : decodeLines(bytes)) {
+    // A file written with line feeds alone would otherwise be one long line.
+    for (const QString &line : TextFile::lines(bytes, TextFile::LineEnds::LfWithoutCr)) {
         const QStringList words = splitWords(line);
         if (words.isEmpty())
             continue;
@@ -143,28 +90,6 @@ bool SentenceExercise::isEndMark(const QString &word)
         || word == QStringView(u"\u061F");
 }
 
-QList<int> SentenceExercise::drawOrder(int n)
-{
-    QList<int> order;
-    QList<bool> drawn(n, false);
-    order.reserve(n);
-    int rejected = 0;
-    while (order.size() < n) {
-        int r = m_random.below(n);
-        if (drawn.at(r)) {
-            // A broken generator must not hang the window: after far more
-            // repeats than a uniform one ever gives, take the first free slot.
-            if (++rejected < 64 * n)
-                continue;
-            r = int(drawn.indexOf(false));
-        }
-        rejected = 0;
-        drawn[r] = true;
-        order << r;
-    }
-    return order;
-}
-
 void SentenceExercise::Scramble()
 {
     m_sentenceLine.clear();
@@ -189,7 +114,7 @@ void SentenceExercise::Scramble()
     m_problem = Problem::None;
 
     m_words = splitWords(m_targetSentence);
-    m_order = drawOrder(int(m_words.size()));
+    m_order = m_random.permutation(int(m_words.size()));
     for (int index : std::as_const(m_order))
         m_tiles.append({m_words.at(index), true});
 }

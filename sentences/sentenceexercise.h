@@ -63,13 +63,8 @@ public:
     static QStringList splitWords(const QString &answer);
     // ".", "?", "!" and the Arabic question mark finish a sentence.
     static bool isEndMark(const QString &word);
-    // Sentence file bytes as text: UTF-8 when marked so or when it is valid
-    // multi-byte UTF-8, otherwise the Arabic code page.
-    static QStringList decodeLines(const QByteArray &bytes);
 
 private:
-    QList<int> drawOrder(int n);
-
     ProgramFolder &m_programFolder;
     RandomSource &m_random;
 

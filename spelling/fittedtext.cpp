@@ -1,5 +1,6 @@
 #include "fittedtext.h"
 
+#include "platform/fontfit.h"
 #include "platform/fonts.h"
 
 #include <QFontMetricsF>
@@ -121,9 +122,7 @@ void FittedText::fit() const
 
     const QRectF area = lineArea();
     const QRectF wrapArea = textArea();
-    QFont font = m_font;
-    const auto fitsOneLine = [&](double size) {
-        font.setPointSizeF(size);
+    const auto fitsOneLine = [&](const QFont &font) {
         const QFontMetricsF fm(font);
         if (m_placement == Placement::Centred) {
             const QRectF ink = fm.tightBoundingRect(m_text);
@@ -133,8 +132,7 @@ void FittedText::fit() const
     };
     // Laid out line by line: an Arabic face that stands in for the Latin
     // one brings taller lines than the font's own metrics tell.
-    const auto fitsTwoLines = [&](double size) {
-        font.setPointSizeF(size);
+    const auto fitsTwoLines = [&](const QFont &font) {
         QTextLayout layout(m_text, font);
         QTextOption option;
         option.setWrapMode(QTextOption::WordWrap);
@@ -153,23 +151,27 @@ void FittedText::fit() const
     };
     const double wrapBelow = m_wrapBelow > smallestPointSize ? m_wrapBelow : smallestPointSize;
 
-    for (double size = m_font.pointSizeF(); size >= wrapBelow; size -= 0.5) {
-        if (fitsOneLine(size)) {
+    // One line down to the wrapping size, then two lines, then one line again
+    // below it.
+    QFont font = FontFit::shrink(m_font, {1, 0.5, wrapBelow}, fitsOneLine);
+    if (font.pointSizeF() >= wrapBelow && fitsOneLine(font)) {
+        m_fitFont = font;
+        return;
+    }
+    if (m_wrapBelow > 0) {
+        font = FontFit::shrink(m_font, {1, 0.5, smallestPointSize}, fitsTwoLines);
+        if (fitsTwoLines(font)) {
             m_fitFont = font;
+            m_fitWrapped = true;
             return;
         }
     }
-    if (m_wrapBelow > 0) {
-        for (double size = m_font.pointSizeF(); size >= smallestPointSize; size -= 0.5) {
-            if (fitsTwoLines(size)) {
-                m_fitFont = font;
-                m_fitWrapped = true;
-                return;
-            }
-        }
-    }
-    for (double size = wrapBelow - 0.5; size > smallestPointSize; size -= 0.5) {
-        if (fitsOneLine(size)) {
+    if (wrapBelow - 0.5 > smallestPointSize) {
+        font = m_font;
+        font.setPointSizeF(wrapBelow - 0.5);
+        // Strictly above the smallest size, which is the last resort below.
+        font = FontFit::shrink(font, {1, 0.5, smallestPointSize + 1e-6}, fitsOneLine);
+        if (fitsOneLine(font)) {
             m_fitFont = font;
             return;
         }

@@ -3,6 +3,7 @@
 #include "fittedtext.h"
 
 #include "platform/speech.h"
+#include "platform/fontfit.h"
 #include "platform/filelists.h"
 #include "platform/filesystem.h"
 #include "platform/folderlistview.h"
@@ -69,19 +70,15 @@ const QStringList &wideLetters()
 // The largest size, up to the nominal one, at which any letter fits a tile.
 QFont tileFont(const QSize &tile)
 {
-    QFont f = letterFont(26.25);
-    for (double size = 26.25; size > 8; size -= 0.25) {
-        f.setPointSizeF(size);
+    return FontFit::shrink(letterFont(26.25), {1, 0.25, 8.25}, [&tile](const QFont &f) {
         const QFontMetricsF fm(f);
         bool fits = fm.height() <= tile.height() - 6;
         for (const QString &letter : wideLetters()) {
             const qreal ink = fm.tightBoundingRect(letter).width();
             fits = fits && qMax(ink, fm.horizontalAdvance(letter)) <= tile.width() - 10;
         }
-        if (fits)
-            break;
-    }
-    return f;
+        return fits;
+    });
 }
 
 }
@@ -257,8 +254,7 @@ void Spelling::Form_Load()
         const QRect main = m_main->frameGeometry();
         move(main.left(), main.top() + Twips::px(450));
     }
-    if (m_services.keepOnTop)
-        m_services.keepOnTop->keepOnTop(this);
+    m_services.keepOnTop->keepOnTop(this);
 
     // Drive and folder lists start where the process stands; the file list
     // shows the program's own folder. They are not paired yet, so their
@@ -275,14 +271,12 @@ void Spelling::Form_Load()
     m_drives->setDrive(drive);
     m_folders->setPath(here);
     m_files->setPattern(QStringLiteral("*.zelm"));
-    if (m_services.programFolder) {
-        // A fresh install holds no list of its own in the program's folder:
-        // the sample list that comes with it is offered instead.
-        const QString program = m_services.programFolder->path();
-        const QString samples = QDir(program).filePath(QStringLiteral("data/samples"));
-        const bool none = m_services.files->files(program, QStringLiteral("*.zelm")).isEmpty();
-        m_files->setPath(none && !m_services.files->files(samples, QStringLiteral("*.zelm")).isEmpty() ? samples : program);
-    }
+    // A fresh install holds no list of its own in the program's folder:
+    // the sample list that comes with it is offered instead.
+    const QString program = m_services.programFolder->path();
+    const QString samples = QDir(program).filePath(QStringLiteral("data/samples"));
+    const bool none = m_services.files->files(program, QStringLiteral("*.zelm")).isEmpty();
+    m_files->setPath(none && !m_services.files->files(samples, QStringLiteral("*.zelm")).isEmpty() ? samples : program);
 
     showDrives();
     showFolders();
@@ -378,8 +372,6 @@ QString Spelling::text(const char *english, const char *arabic) const
 
 void Spelling::reportRead()
 {
-    if (!m_services.messages)
-        return;
     QStringList lines;
     switch (m_list.problem()) {
     case SpellingList::Problem::None:

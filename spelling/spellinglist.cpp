@@ -3,34 +3,9 @@
 #include "spellinground.h"
 
 #include "platform/filesystem.h"
-#include "platform/textlines.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QStringDecoder>
+#include "platform/textfile.h"
 
 namespace {
-
-const char utf8Bom[] = "\xEF\xBB\xBF";
-
-// Lists saved by other editors come as UTF-8: with a byte-order mark, or
-// valid UTF-8 that uses multi-byte sequences. Everything else is Windows-1256.
-bool isUtf8(const QByteArray &bytes)
-{
-    bool high = false;
-    for (char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            high = true;
-            break;
-        }
-    }
-    if (!high)
-        return false;
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString ignored = decoder(bytes);
-    Q_UNUSED(ignored);
-    return !decoder.hasError();
-}
 
 // A meaning longer than a clue may hold keeps its beginning up to the last
 // space that fits, and an ellipsis shows that it goes on.
@@ -65,17 +40,8 @@ SpellingList::SpellingList(QObject *parent)
 {
 }
 
-SpellingList::Pairs SpellingList::readPairs(const QByteArray &fileBytes)
+SpellingList::Pairs SpellingList::readPairs(const QByteArray &bytes)
 {
-    QByteArray bytes = fileBytes;
-    bool utf8 = false;
-    if (bytes.startsWith(utf8Bom)) {
-        bytes.remove(0, 3);
-        utf8 = true;
-    } else {
-        utf8 = isUtf8(bytes);
-    }
-
     // No word list holds a zero byte; a picture or a program does.
     if (bytes.contains('\0')) {
         Pairs none;
@@ -85,18 +51,7 @@ SpellingList::Pairs SpellingList::readPairs(const QByteArray &fileBytes)
 
     // A list saved with line feeds alone is read line by line too; where a
     // CR ends the lines, a lone LF stays part of its line.
-    QList<QByteArray> raw;
-    if (!bytes.contains('\r') && bytes.contains('\n')) {
-        raw = bytes.split('\n');
-        if (bytes.endsWith('\n'))
-            raw.removeLast();
-    } else {
-        raw = TextLines::split(bytes);
-    }
-    QStringList lines;
-    lines.reserve(raw.size());
-    for (const QByteArray &line : raw)
-        lines << (utf8 ? QString::fromUtf8(line) : Cp1256::decode(line));
+    const QStringList lines = TextFile::lines(bytes, TextFile::LineEnds::LfWithoutCr);
 
     // The editor writes name, subject and year, then a duration digit when
     // one is chosen, before the pairs. Those header lines hold no star; a
@@ -139,12 +94,11 @@ void SpellingList::ReadSpellingFile(const QString &folder, const QString &fileNa
     m_cutClues = 0;
     m_problem = Problem::Unreadable;
 
-    const QString path = FileNames::join(folder, fileName);
-    QFile file(path);
-    if (!fileName.isEmpty() && QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly)) {
-        // A read error part-way keeps what was read before it.
-        const Pairs pairs = readPairs(file.readAll());
-        file.close();
+    const TextFile::Contents file = fileName.isEmpty() ? TextFile::Contents()
+        : TextFile::read(FileNames::join(folder, fileName), maxFileSize);
+    // A read error part-way keeps what was read before it.
+    if (file.status == TextFile::Contents::Ok || file.status == TextFile::Contents::ReadError) {
+        const Pairs pairs = readPairs(file.bytes);
         m_words = pairs.words;
         m_meanings = pairs.meanings;
         m_longWords = pairs.longWords;

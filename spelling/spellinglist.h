@@ -17,6 +17,8 @@ public:
     // What two lines of the clue hold at a size a pupil reads from a seat;
     // a longer meaning is cut at a word's end.
     static constexpr int maxClueLength = 80;
+    // Lists are read whole; a file larger than any list is refused.
+    static constexpr qint64 maxFileSize = 64 * 1024 * 1024;
 
     // Why the last read gave no word.
     enum class Problem { None, Unreadable, NotText, NoPairs, AllTooLong };

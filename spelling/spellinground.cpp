@@ -6,17 +6,6 @@
 
 #include <algorithm>
 
-namespace {
-// A real generator misses 1000 times in a row with a chance below 1e-24.
-constexpr int maxScrambleMisses = 1000;
-
-int drawBelow(RandomSource &random, int n)
-{
-    // A generator that hands out 1.0 must not step past the end.
-    return std::clamp(int(random.uniform() * n), 0, n - 1);
-}
-}
-
 SpellingRound::SpellingRound(const SpellingList &list, RandomSource &random, QObject *parent)
     : QObject(parent)
     , m_list(list)
@@ -78,27 +67,17 @@ void SpellingRound::DealWord()
     m_usedPositions.clear();
     m_placed.clear();
 
-    const int index = drawBelow(m_random, int(practice.size()));
+    const int index = m_random.below(int(practice.size()));
     m_currentWord = practice.at(index);
     m_clue = trimSpaces(m_list.loadedMeanings().value(index));
     m_target = trimSpaces(m_currentWord);
 
-    // Each letter draws a position of the target and draws again while that
-    // position was dealt already: a uniform permutation, about 63 draws for
-    // 18 letters. A generator stuck on dealt positions must not hang the
-    // window, so after many misses the next free position is taken.
+    // Each letter takes a position of the target in random order.
     const QStringList targetLetters = letters(m_target);
     const int length = std::min(int(targetLetters.size()), int(tileCount));
-    for (int n = 0; n < length; ++n) {
-        int p = drawBelow(m_random, length) + 1;
-        for (int misses = 1; m_usedPositions.contains(p); ++misses) {
-            if (misses < maxScrambleMisses)
-                p = drawBelow(m_random, length) + 1;
-            else
-                p = p % length + 1;
-        }
-        m_scrambled << targetLetters.at(p - 1);
-        m_usedPositions << p;
+    for (int p : m_random.permutation(length)) {
+        m_scrambled << targetLetters.at(p);
+        m_usedPositions << p + 1;
     }
     for (int k = 1; k <= length; ++k) {
         m_tiles[k].letter = m_scrambled.at(k - 1);

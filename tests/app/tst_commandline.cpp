@@ -64,7 +64,7 @@ const QByteArray fruitFile = QByteArray::fromHex(
 
 }
 
-class TestCommandLine : public QObject
+class tst_CommandLine : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -83,7 +83,7 @@ private Q_SLOTS:
     void listAndRecords();
 };
 
-void TestCommandLine::listAndRecords_data()
+void tst_CommandLine::listAndRecords_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("list");
@@ -99,7 +99,7 @@ void TestCommandLine::listAndRecords_data()
     QTest::newRow("the first list counts") << QStringList{"d.zelm", "e.zelm"} << "d.zelm" << QString();
 }
 
-void TestCommandLine::listAndRecords()
+void tst_CommandLine::listAndRecords()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, list);
@@ -111,7 +111,7 @@ void TestCommandLine::listAndRecords()
     QCOMPARE(options.records, records);
 }
 
-void TestCommandLine::notForTheCommandLine_data()
+void tst_CommandLine::notForTheCommandLine_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("no arguments") << QStringList();
@@ -121,13 +121,13 @@ void TestCommandLine::notForTheCommandLine_data()
     QTest::newRow("fit") << QStringList{QStringLiteral("--fit")};
 }
 
-void TestCommandLine::notForTheCommandLine()
+void tst_CommandLine::notForTheCommandLine()
 {
     QFETCH(QStringList, args);
     QVERIFY(!run(args).has_value());
 }
 
-void TestCommandLine::convertRoundTrip_data()
+void tst_CommandLine::convertRoundTrip_data()
 {
     QTest::addColumn<QString>("table");
     QTest::newRow("csv") << "list.csv";
@@ -135,7 +135,7 @@ void TestCommandLine::convertRoundTrip_data()
     QTest::newRow("upper-case extension") << "LIST.CSV";
 }
 
-void TestCommandLine::convertRoundTrip()
+void tst_CommandLine::convertRoundTrip()
 {
     QFETCH(QString, table);
     QTemporaryDir dir;
@@ -148,7 +148,7 @@ void TestCommandLine::convertRoundTrip()
     QCOMPARE(readBytes(dir.filePath(QStringLiteral("back.zelm"))), fruitFile);
 }
 
-void TestCommandLine::refused_data()
+void tst_CommandLine::refused_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("code");
@@ -175,7 +175,7 @@ void TestCommandLine::refused_data()
                                       << 1;
 }
 
-void TestCommandLine::refused()
+void tst_CommandLine::refused()
 {
     QFETCH(QStringList, args);
     QFETCH(int, code);
@@ -189,7 +189,7 @@ void TestCommandLine::refused()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
-void TestCommandLine::worksheet()
+void tst_CommandLine::worksheet()
 {
     QTemporaryDir dir;
     const QString zelm = dir.filePath(QStringLiteral("fruit.zelm"));
@@ -201,7 +201,7 @@ void TestCommandLine::worksheet()
              std::optional<int>(1));
 }
 
-void TestCommandLine::zoomForTheWindow_data()
+void tst_CommandLine::zoomForTheWindow_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("zoom"); // -1: none asked for
@@ -220,14 +220,14 @@ void TestCommandLine::zoomForTheWindow_data()
     QTest::newRow("wrong") << QStringList{QStringLiteral("--zoom"), QStringLiteral("big")} << -1;
 }
 
-void TestCommandLine::zoomForTheWindow()
+void tst_CommandLine::zoomForTheWindow()
 {
     QFETCH(QStringList, args);
     QFETCH(int, zoom);
     QCOMPARE(zoomOf(args), zoom < 0 ? std::optional<int>() : std::optional<int>(zoom));
 }
 
-void TestCommandLine::helpAndVersion_data()
+void tst_CommandLine::helpAndVersion_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("help") << QStringList{QStringLiteral("--help")};
@@ -237,11 +237,11 @@ void TestCommandLine::helpAndVersion_data()
     QTest::newRow("help after a command") << QStringList{QStringLiteral("--convert"), QStringLiteral("--help")};
 }
 
-void TestCommandLine::helpAndVersion()
+void tst_CommandLine::helpAndVersion()
 {
     QFETCH(QStringList, args);
     QCOMPARE(run(args), std::optional<int>(0));
 }
 
-QTEST_MAIN(TestCommandLine)
+QTEST_MAIN(tst_CommandLine)
 #include "tst_commandline.moc"

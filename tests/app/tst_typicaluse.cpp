@@ -12,7 +12,7 @@
 #include "platform/fakes/fakeplatform.h"
 #include "platform/textlines.h"
 #include "sentences/gra.h"
-#include "sentences/wordtile.h"
+#include "sentences/sentencetile.h"
 #include "spelling/spelling.h"
 
 #include <QAbstractButton>
@@ -376,7 +376,7 @@ void tst_TypicalUse::exercisesFromTheOptionsPanel()
                 ++j;
             QVERIFY(j < tiles.size());
             used[j] = true;
-            QScopedPointer<QMimeData> data(WordTile::mimeDataFor(j));
+            QScopedPointer<QMimeData> data(SentenceTile::mimeDataFor(j));
             const QPoint at = line->rect().center();
             QDragEnterEvent enter(at, Qt::MoveAction, data.data(), Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(line, &enter);

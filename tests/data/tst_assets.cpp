@@ -8,7 +8,7 @@
 
 // The program's own files: pictures compiled in, sounds and clips in the
 // data folder beside the executable.
-class TestAssets : public QObject
+class tst_Assets : public QObject
 {
     Q_OBJECT
 
@@ -21,7 +21,7 @@ private Q_SLOTS:
     void sound();
 };
 
-void TestAssets::picture_data()
+void tst_Assets::picture_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
@@ -48,7 +48,7 @@ void TestAssets::picture_data()
         QTest::newRow(p.name) << QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(p.name)) << QSize(p.width, p.height);
 }
 
-void TestAssets::picture()
+void tst_Assets::picture()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
@@ -73,7 +73,7 @@ void TestAssets::picture()
     QVERIFY2(drawn > image.width() * image.height() / 4, qPrintable(QString::number(drawn)));
 }
 
-void TestAssets::clip_data()
+void tst_Assets::clip_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<int>("frames");
@@ -82,7 +82,7 @@ void TestAssets::clip_data()
     QTest::newRow("15 seconds") << QStringLiteral("15sec") << 15;
 }
 
-void TestAssets::clip()
+void tst_Assets::clip()
 {
     QFETCH(QString, folder);
     QFETCH(int, frames);
@@ -101,7 +101,7 @@ void TestAssets::clip()
     }
 }
 
-void TestAssets::sound_data()
+void tst_Assets::sound_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("longest");
@@ -115,7 +115,7 @@ void TestAssets::sound_data()
     QTest::newRow("win") << QStringLiteral("win.WAV") << 2.0;
 }
 
-void TestAssets::sound()
+void tst_Assets::sound()
 {
     QFETCH(QString, name);
     QFETCH(double, longest);
@@ -157,5 +157,5 @@ void TestAssets::sound()
     QVERIFY2(seconds <= longest, qPrintable(QString::number(seconds)));
 }
 
-QTEST_MAIN(TestAssets)
+QTEST_MAIN(tst_Assets)
 #include "tst_assets.moc"

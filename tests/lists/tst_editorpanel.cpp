@@ -72,7 +72,7 @@ protected:
 
 }
 
-class TestEditorPanel : public QObject
+class tst_EditorPanel : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -93,14 +93,14 @@ private Q_SLOTS:
     void listenButton();
 };
 
-void TestEditorPanel::listenButton_data()
+void tst_EditorPanel::listenButton_data()
 {
     QTest::addColumn<bool>("available");
     QTest::newRow("speech works") << true;
     QTest::newRow("no speech") << false;
 }
 
-void TestEditorPanel::listenButton()
+void tst_EditorPanel::listenButton()
 {
     QFETCH(bool, available);
     Fixture f;
@@ -114,7 +114,7 @@ void TestEditorPanel::listenButton()
     QCOMPARE(f.platform.speech.spoken, available ? QStringList{QStringLiteral("apple")} : QStringList{});
 }
 
-void TestEditorPanel::placesAndStartState()
+void tst_EditorPanel::placesAndStartState()
 {
     Fixture f;
     QVERIFY(!f.panel.isVisible());
@@ -133,7 +133,7 @@ void TestEditorPanel::placesAndStartState()
     QVERIFY(f.panel.isVisible());
 }
 
-void TestEditorPanel::typingAddsPairs()
+void tst_EditorPanel::typingAddsPairs()
 {
     Fixture f;
     f.editor.openPanel();
@@ -156,7 +156,7 @@ void TestEditorPanel::typingAddsPairs()
     QCOMPARE(f.panel.SaveList->count(), 0);
 }
 
-void TestEditorPanel::controlsFollowTheDocument()
+void tst_EditorPanel::controlsFollowTheDocument()
 {
     Fixture f;
     f.document.setDuration(2);
@@ -182,7 +182,7 @@ void TestEditorPanel::controlsFollowTheDocument()
     QCOMPARE(f.editor.selectedIndex(), -1);
 }
 
-void TestEditorPanel::switchesRunTheirActions()
+void tst_EditorPanel::switchesRunTheirActions()
 {
     Fixture f;
     f.document.setYear(QString());
@@ -199,7 +199,7 @@ void TestEditorPanel::switchesRunTheirActions()
     QVERIFY(!f.panel.Check1->isChecked());
 }
 
-void TestEditorPanel::keyboardLayoutOnFocus()
+void tst_EditorPanel::keyboardLayoutOnFocus()
 {
     Fixture f;
     f.editor.openPanel();
@@ -212,7 +212,7 @@ void TestEditorPanel::keyboardLayoutOnFocus()
 }
 
 // The pair list is the answer key: hidden, the panel gives none of it away.
-void TestEditorPanel::hiddenListTellsScreenReadersNothing()
+void tst_EditorPanel::hiddenListTellsScreenReadersNothing()
 {
     Fixture f;
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(f.panel.SaveList);
@@ -252,7 +252,7 @@ void TestEditorPanel::hiddenListTellsScreenReadersNothing()
 
 // Tab from the close button reaches the file buttons one after another in the
 // order they are read, then the header fields; nothing is skipped.
-void TestEditorPanel::tabFollowsReadingOrder()
+void tst_EditorPanel::tabFollowsReadingOrder()
 {
     Fixture f;
     f.editor.openPanel();
@@ -268,7 +268,7 @@ void TestEditorPanel::tabFollowsReadingOrder()
              (QStringList{"Check1", "NewFile", "Check6", "Check7", "FileInfo_0", "FileInfo_1", "FileInfo_2"}));
 }
 
-void TestEditorPanel::accessibleNames_data()
+void tst_EditorPanel::accessibleNames_data()
 {
     QTest::addColumn<bool>("english");
     QTest::addColumn<QStringList>("names"); // Check1, NewFile, Check6, Check7, Text1, Text2
@@ -282,7 +282,7 @@ void TestEditorPanel::accessibleNames_data()
 
 // Every button and entry box tells a screen reader what it is, in the
 // interface language, each by a name of its own.
-void TestEditorPanel::accessibleNames()
+void tst_EditorPanel::accessibleNames()
 {
     QFETCH(bool, english);
     QFETCH(QStringList, names);
@@ -303,7 +303,7 @@ void TestEditorPanel::accessibleNames()
     QCOMPARE(all.size(), 6 + 4 + 3 + 5 + 1); // these six, durations, header fields, X, edit, En, Ar, add, listen
 }
 
-void TestEditorPanel::longEntriesShownShort_data()
+void tst_EditorPanel::longEntriesShownShort_data()
 {
     QTest::addColumn<bool>("appended"); // one entry added, or the whole list read
     QTest::newRow("list read from a file") << false;
@@ -311,7 +311,7 @@ void TestEditorPanel::longEntriesShownShort_data()
 }
 
 // A stray file can hold one line of megabytes; the window must stay usable.
-void TestEditorPanel::longEntriesShownShort()
+void tst_EditorPanel::longEntriesShownShort()
 {
     QFETCH(bool, appended);
     Fixture f;
@@ -337,7 +337,7 @@ void TestEditorPanel::longEntriesShownShort()
     QCOMPARE(f.editor.rightText(), QStringLiteral(" b"));
 }
 
-void TestEditorPanel::screenshots_data()
+void tst_EditorPanel::screenshots_data()
 {
     QTest::addColumn<bool>("english");
     QTest::newRow("arabic") << false;
@@ -345,7 +345,7 @@ void TestEditorPanel::screenshots_data()
 }
 
 // Saves pictures of the panel when ZELM_SHOTS names a folder.
-void TestEditorPanel::screenshots()
+void tst_EditorPanel::screenshots()
 {
     QFETCH(bool, english);
     const QString folder = qEnvironmentVariable("ZELM_SHOTS");
@@ -376,5 +376,5 @@ void TestEditorPanel::screenshots()
     QVERIFY(form.grab().save(folder + (english ? "/editor_en.png" : "/editor_ar.png")));
 }
 
-QTEST_MAIN(TestEditorPanel)
+QTEST_MAIN(tst_EditorPanel)
 #include "tst_editorpanel.moc"

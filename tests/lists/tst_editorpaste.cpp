@@ -40,7 +40,7 @@ struct Fixture
 }
 
 // Pasting in the editor panel and its menu of paper and spreadsheets.
-class TestEditorPaste : public QObject
+class tst_EditorPaste : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -50,7 +50,7 @@ private Q_SLOTS:
     void menuFollowsLanguage();
 };
 
-void TestEditorPaste::paste_data()
+void tst_EditorPaste::paste_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("clipboard");
@@ -67,7 +67,7 @@ void TestEditorPaste::paste_data()
                                                     << QStringLiteral("ice cream");
 }
 
-void TestEditorPaste::paste()
+void tst_EditorPaste::paste()
 {
     QFETCH(QString, target);
     QFETCH(QString, clipboard);
@@ -85,7 +85,7 @@ void TestEditorPaste::paste()
     QCOMPARE(f.platform.messages.calls.size(), 0);
 }
 
-void TestEditorPaste::menuFollowsLanguage_data()
+void tst_EditorPaste::menuFollowsLanguage_data()
 {
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("first");
@@ -94,7 +94,7 @@ void TestEditorPaste::menuFollowsLanguage_data()
     QTest::newRow("English") << true << QStringLiteral("Print a matching sheet…") << Qt::LeftToRight;
 }
 
-void TestEditorPaste::menuFollowsLanguage()
+void tst_EditorPaste::menuFollowsLanguage()
 {
     QFETCH(bool, english);
     QFETCH(QString, first);
@@ -119,5 +119,5 @@ void TestEditorPaste::menuFollowsLanguage()
     menu->close();
 }
 
-QTEST_MAIN(TestEditorPaste)
+QTEST_MAIN(tst_EditorPaste)
 #include "tst_editorpaste.moc"

@@ -53,7 +53,7 @@ QByteArray readBytes(const QString &path)
 
 }
 
-class TestListTransfer : public QObject
+class tst_ListTransfer : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -67,7 +67,7 @@ private Q_SLOTS:
     void worksheetNeedsPairs();
 };
 
-void TestListTransfer::paste_data()
+void tst_ListTransfer::paste_data()
 {
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("text");
@@ -87,7 +87,7 @@ void TestListTransfer::paste_data()
         << QStringList{"1 line could not be read\nOnly the first two columns were used."};
 }
 
-void TestListTransfer::paste()
+void tst_ListTransfer::paste()
 {
     QFETCH(bool, english);
     QFETCH(QString, text);
@@ -100,7 +100,7 @@ void TestListTransfer::paste()
     QCOMPARE(f.texts(), messages);
 }
 
-void TestListTransfer::importInBrowser_data()
+void tst_ListTransfer::importInBrowser_data()
 {
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("file");
@@ -121,7 +121,7 @@ void TestListTransfer::importInBrowser_data()
         << QStringList{"2 lines could not be read\nOnly the first two columns were used."};
 }
 
-void TestListTransfer::importInBrowser()
+void tst_ListTransfer::importInBrowser()
 {
     QFETCH(bool, english);
     QFETCH(QString, file);
@@ -148,7 +148,7 @@ void TestListTransfer::importInBrowser()
     QVERIFY(!f.editor.openMode());
 }
 
-void TestListTransfer::importAppends()
+void tst_ListTransfer::importAppends()
 {
     QTemporaryDir dir;
     QVERIFY(writeBytes(dir.filePath(QStringLiteral("more.csv")), "apple,تفاحة\r\n"));
@@ -161,7 +161,7 @@ void TestListTransfer::importAppends()
     QVERIFY(!f.editor.appendMode());
 }
 
-void TestListTransfer::nothingReadableKeepsTheList()
+void tst_ListTransfer::nothingReadableKeepsTheList()
 {
     QTemporaryDir dir;
     QVERIFY(writeBytes(dir.filePath(QStringLiteral("junk.csv")), "one\ntwo\nthree\n"));
@@ -183,7 +183,7 @@ void TestListTransfer::nothingReadableKeepsTheList()
     QVERIFY(f.editor.openMode());
 }
 
-void TestListTransfer::exportThroughTheBrowser()
+void tst_ListTransfer::exportThroughTheBrowser()
 {
     Fixture f;
     f.fill(3);
@@ -209,7 +209,7 @@ void TestListTransfer::exportThroughTheBrowser()
     QCOMPARE(PairListEditor::fileNameFor(QStringLiteral("lesson")), QStringLiteral("lesson.zelm"));
 }
 
-void TestListTransfer::worksheetNeedsPairs()
+void tst_ListTransfer::worksheetNeedsPairs()
 {
     Fixture f(true);
     f.document.appendPair(QStringLiteral("no star"));
@@ -223,5 +223,5 @@ void TestListTransfer::worksheetNeedsPairs()
     QVERIFY(f.transfer.worksheetSeed() != first);
 }
 
-QTEST_GUILESS_MAIN(TestListTransfer)
+QTEST_GUILESS_MAIN(tst_ListTransfer)
 #include "tst_listtransfer.moc"

@@ -55,7 +55,7 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 
 }
 
-class TestPairListEditor : public QObject
+class tst_PairListEditor : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -76,8 +76,6 @@ private Q_SLOTS:
     void newListVersusEditorButton();
     void saveNames_data();
     void saveNames();
-    void pathInFolder_data();
-    void pathInFolder();
     void failedSaveLeavesFile_data();
     void failedSaveLeavesFile();
     void refusedNames_data();
@@ -90,7 +88,7 @@ private Q_SLOTS:
     void failedLoadChangesNothing();
 };
 
-void TestPairListEditor::addPair_data()
+void tst_PairListEditor::addPair_data()
 {
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("right");
@@ -103,7 +101,7 @@ void TestPairListEditor::addPair_data()
     QTest::newRow("only spaces counts as a word") << "   " << "x" << QStringList{" * x"};
 }
 
-void TestPairListEditor::addPair()
+void tst_PairListEditor::addPair()
 {
     QFETCH(QString, left);
     QFETCH(QString, right);
@@ -126,7 +124,7 @@ void TestPairListEditor::addPair()
     }
 }
 
-void TestPairListEditor::enterInBoxes()
+void tst_PairListEditor::enterInBoxes()
 {
     Fixture f;
     QSignalSpy focus(&f.editor, &PairListEditor::focusRequested);
@@ -151,7 +149,7 @@ void TestPairListEditor::enterInBoxes()
     QCOMPARE(f.editor.rightText(), QString());
 }
 
-void TestPairListEditor::editEntry_data()
+void tst_PairListEditor::editEntry_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("typed");   // in the left box before editing
@@ -170,7 +168,7 @@ void TestPairListEditor::editEntry_data()
                                            << "" << false;
 }
 
-void TestPairListEditor::editEntry()
+void tst_PairListEditor::editEntry()
 {
     QFETCH(QString, entry);
     QFETCH(QString, typed);
@@ -200,7 +198,7 @@ void TestPairListEditor::editEntry()
     QCOMPARE(f.document.pairs(), (removed ? QStringList{"first * أول"} : QStringList{"first * أول", entry}));
 }
 
-void TestPairListEditor::editAndAddBack()
+void tst_PairListEditor::editAndAddBack()
 {
     Fixture f;
     f.document.appendPair("cat * قطة");
@@ -219,7 +217,7 @@ void TestPairListEditor::editAndAddBack()
     QCOMPARE(f.texts(), QStringList{"يوجد نص سابق هل تريد استبداله"});
 }
 
-void TestPairListEditor::editWithoutSelection()
+void tst_PairListEditor::editWithoutSelection()
 {
     Fixture f;
     f.document.appendPair("cat * قطة");
@@ -245,7 +243,7 @@ void TestPairListEditor::editWithoutSelection()
     QCOMPARE(f.editor.rightText(), QString());
 }
 
-void TestPairListEditor::saveRequest_data()
+void tst_PairListEditor::saveRequest_data()
 {
     QTest::addColumn<bool>("english");
     QTest::addColumn<int>("emptyField");
@@ -262,7 +260,7 @@ void TestPairListEditor::saveRequest_data()
     QTest::newRow("4 pairs opens the browser") << false << -1 << 4 << "" << "";
 }
 
-void TestPairListEditor::saveRequest()
+void tst_PairListEditor::saveRequest()
 {
     QFETCH(bool, english);
     QFETCH(int, emptyField);
@@ -295,7 +293,7 @@ void TestPairListEditor::saveRequest()
     QVERIFY(f.host.calls.isEmpty());
 }
 
-void TestPairListEditor::openAndAppendRequests()
+void tst_PairListEditor::openAndAppendRequests()
 {
     Fixture f;
     f.editor.setOpenMode(true);
@@ -321,7 +319,7 @@ void TestPairListEditor::openAndAppendRequests()
     QVERIFY(f.host.calls.isEmpty());
 }
 
-void TestPairListEditor::keyboardLayouts_data()
+void tst_PairListEditor::keyboardLayouts_data()
 {
     QTest::addColumn<bool>("english");
     QTest::addColumn<bool>("arabic");
@@ -332,7 +330,7 @@ void TestPairListEditor::keyboardLayouts_data()
     QTest::newRow("both") << true << true << QStringList{"00000409", "00000401"};
 }
 
-void TestPairListEditor::keyboardLayouts()
+void tst_PairListEditor::keyboardLayouts()
 {
     QFETCH(bool, english);
     QFETCH(bool, arabic);
@@ -345,7 +343,7 @@ void TestPairListEditor::keyboardLayouts()
     QCOMPARE(f.platform.keyboard.selected, selected);
 }
 
-void TestPairListEditor::newListVersusEditorButton()
+void tst_PairListEditor::newListVersusEditorButton()
 {
     Fixture f;
     f.fill(5);
@@ -372,7 +370,7 @@ void TestPairListEditor::newListVersusEditorButton()
     QCOMPARE(panel.count(), 3);
 }
 
-void TestPairListEditor::saveNames_data()
+void tst_PairListEditor::saveNames_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("existing");
@@ -402,7 +400,7 @@ void TestPairListEditor::saveNames_data()
                                 << int(PairListEditor::SaveResult::EmptyName) << "";
 }
 
-void TestPairListEditor::saveNames()
+void tst_PairListEditor::saveNames()
 {
     QFETCH(QString, typed);
     QFETCH(QStringList, existing);
@@ -440,24 +438,7 @@ void TestPairListEditor::saveNames()
         QCOMPARE(result.fileName, QStringLiteral("lesson.zelm"));
 }
 
-void TestPairListEditor::pathInFolder_data()
-{
-    QTest::addColumn<QString>("folder");
-    QTest::addColumn<QString>("path");
-    QTest::newRow("folder") << "/home/t/lists" << "/home/t/lists/a.zelm";
-    QTest::newRow("root") << "/" << "/a.zelm";
-    QTest::newRow("drive root") << "C:/" << "C:/a.zelm";
-    QTest::newRow("drive root, backslash") << "C:\\" << "C:\\a.zelm";
-}
-
-void TestPairListEditor::pathInFolder()
-{
-    QFETCH(QString, folder);
-    QFETCH(QString, path);
-    QCOMPARE(PairListEditor::pathIn(folder, "a.zelm"), path);
-}
-
-void TestPairListEditor::failedSaveLeavesFile_data()
+void tst_PairListEditor::failedSaveLeavesFile_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("folder"); // inside the temporary folder
@@ -466,7 +447,7 @@ void TestPairListEditor::failedSaveLeavesFile_data()
     QTest::newRow("a folder holds the name") << "taken" << "" << "The file name is not allowed.";
 }
 
-void TestPairListEditor::refusedNames_data()
+void tst_PairListEditor::refusedNames_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("allowed");
@@ -488,7 +469,7 @@ void TestPairListEditor::refusedNames_data()
 
 // A refused name is answered with a message in the interface language; no
 // file or folder appears and the browser stays open.
-void TestPairListEditor::refusedNames()
+void tst_PairListEditor::refusedNames()
 {
     QFETCH(QString, typed);
     QFETCH(bool, allowed);
@@ -513,7 +494,7 @@ void TestPairListEditor::refusedNames()
     QVERIFY(QDir(dir.filePath("sub")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
-void TestPairListEditor::failedSaveLeavesFile()
+void tst_PairListEditor::failedSaveLeavesFile()
 {
     QFETCH(QString, typed);
     QFETCH(QString, folder);
@@ -539,7 +520,7 @@ void TestPairListEditor::failedSaveLeavesFile()
     QVERIFY(QDir(dir.filePath("sub")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
-void TestPairListEditor::lostCharactersAskFirst_data()
+void tst_PairListEditor::lostCharactersAskFirst_data()
 {
     QTest::addColumn<bool>("english");
     QTest::addColumn<int>("answer");
@@ -550,7 +531,7 @@ void TestPairListEditor::lostCharactersAskFirst_data()
                                 << QStringLiteral("لا يمكن حفظ هذه الحروف في الملف، وستحفظ على شكل \"?\": 水 😀\nهل تريد الحفظ رغم ذلك؟");
 }
 
-void TestPairListEditor::lostCharactersAskFirst()
+void tst_PairListEditor::lostCharactersAskFirst()
 {
     QFETCH(bool, english);
     QFETCH(int, answer);
@@ -573,7 +554,7 @@ void TestPairListEditor::lostCharactersAskFirst()
     QCOMPARE(f.editor.saveMode(), !saved);
 }
 
-void TestPairListEditor::load_data()
+void tst_PairListEditor::load_data()
 {
     QTest::addColumn<QByteArray>("bytes");   // written to list.zelm; no file selected when null
     QTest::addColumn<bool>("append");
@@ -593,7 +574,7 @@ void TestPairListEditor::load_data()
                                << old + QStringList{"a * 1", "b * 2"} << 0 << 1.0 << "Science";
 }
 
-void TestPairListEditor::load()
+void tst_PairListEditor::load()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, append);
@@ -636,7 +617,7 @@ void TestPairListEditor::load()
     QVERIFY(!f.editor.appendMode());
 }
 
-void TestPairListEditor::failedLoadChangesNothing_data()
+void tst_PairListEditor::failedLoadChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("bytes"); // null: the file is not there
     QTest::addColumn<QString>("folder");   // inside the temporary folder
@@ -650,7 +631,7 @@ void TestPairListEditor::failedLoadChangesNothing_data()
     QTest::newRow("a folder of that name") << QByteArray() << "" << false << "الملف ليس قائمة كلمات متشابهة.";
 }
 
-void TestPairListEditor::failedLoadChangesNothing()
+void tst_PairListEditor::failedLoadChangesNothing()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, folder);
@@ -680,7 +661,7 @@ void TestPairListEditor::failedLoadChangesNothing()
     QVERIFY(f.platform.messages.calls.isEmpty());
 }
 
-void TestPairListEditor::listenToLeftBox_data()
+void tst_PairListEditor::listenToLeftBox_data()
 {
     QTest::addColumn<QString>("left");
     QTest::addColumn<bool>("available");
@@ -692,7 +673,7 @@ void TestPairListEditor::listenToLeftBox_data()
     QTest::newRow("no speech") << QStringLiteral("apple") << false << QStringList{};
 }
 
-void TestPairListEditor::listenToLeftBox()
+void tst_PairListEditor::listenToLeftBox()
 {
     QFETCH(QString, left);
     QFETCH(bool, available);
@@ -704,5 +685,5 @@ void TestPairListEditor::listenToLeftBox()
     QCOMPARE(f.platform.speech.spoken, spoken);
 }
 
-QTEST_GUILESS_MAIN(TestPairListEditor)
+QTEST_GUILESS_MAIN(tst_PairListEditor)
 #include "tst_pairlisteditor.moc"

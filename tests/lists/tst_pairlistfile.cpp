@@ -47,7 +47,7 @@ QByteArray readBytes(const QString &path)
 
 }
 
-class TestPairListFile : public QObject
+class tst_PairListFile : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -70,7 +70,7 @@ private Q_SLOTS:
     void writeReplacesFile();
 };
 
-void TestPairListFile::writer_data()
+void tst_PairListFile::writer_data()
 {
     QTest::addColumn<PairList>("list");
     QTest::addColumn<QByteArray>("bytes");
@@ -101,7 +101,7 @@ void TestPairListFile::writer_data()
         << QByteArray("-\r\n-\r\n2024\r\n12 * 39\r\n");
 }
 
-void TestPairListFile::lostCharacters_data()
+void tst_PairListFile::lostCharacters_data()
 {
     QTest::addColumn<PairList>("list");
     QTest::addColumn<QString>("lost");
@@ -115,7 +115,7 @@ void TestPairListFile::lostCharacters_data()
         << makeList("-", "-", "-", 0, {QString(QChar(0xFEFB)) + " * x"}) << "";
 }
 
-void TestPairListFile::lostCharacters()
+void tst_PairListFile::lostCharacters()
 {
     QFETCH(PairList, list);
     QFETCH(QString, lost);
@@ -125,7 +125,7 @@ void TestPairListFile::lostCharacters()
     QCOMPARE(marks > 0, !lost.isEmpty());
 }
 
-void TestPairListFile::writer()
+void tst_PairListFile::writer()
 {
     QFETCH(PairList, list);
     QFETCH(QByteArray, bytes);
@@ -137,7 +137,7 @@ void TestPairListFile::writer()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.zelm"});
 }
 
-void TestPairListFile::reader_data()
+void tst_PairListFile::reader_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("append");
@@ -191,7 +191,7 @@ void TestPairListFile::reader_data()
         << QByteArray("\r\ns\r\ny\r\na * 1\r\n") << false << expect({"", "s", "y"}, 0, {"a * 1"}, 4);
 }
 
-void TestPairListFile::reader()
+void tst_PairListFile::reader()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, append);
@@ -210,7 +210,7 @@ void TestPairListFile::reader()
     QCOMPARE(document.loadedPairCount(), expected.loadedPairCount);
 }
 
-void TestPairListFile::exampleRoundTrip()
+void tst_PairListFile::exampleRoundTrip()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("fruit.zelm");
@@ -222,7 +222,7 @@ void TestPairListFile::exampleRoundTrip()
     QCOMPARE(document.data(), expected);
 }
 
-void TestPairListFile::encodingDetection_data()
+void tst_PairListFile::encodingDetection_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
@@ -240,14 +240,21 @@ void TestPairListFile::encodingDetection_data()
     QTest::newRow("ASCII") << QByteArray("plain") << QStringLiteral("plain");
 }
 
-void TestPairListFile::encodingDetection()
+void tst_PairListFile::encodingDetection()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    QCOMPARE(PairListFile::decodeText(bytes), text);
+    // Through the reader itself, as a file: a pair line when it holds a star,
+    // else the name line.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("in.zelm");
+    QVERIFY(writeBytes(path, bytes));
+    PairList list;
+    QVERIFY(PairListFile::read(path, false, list));
+    QCOMPARE(list.pairs.isEmpty() ? list.header[PairList::Name] : list.pairs.first(), text);
 }
 
-void TestPairListFile::failedReadLeavesDocument_data()
+void tst_PairListFile::failedReadLeavesDocument_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("append");
@@ -260,7 +267,7 @@ void TestPairListFile::failedReadLeavesDocument_data()
     QTest::newRow("larger than any pair list") << "huge" << false;
 }
 
-void TestPairListFile::failedReadLeavesDocument()
+void tst_PairListFile::failedReadLeavesDocument()
 {
     QFETCH(QString, kind);
     QFETCH(bool, append);
@@ -295,7 +302,7 @@ void TestPairListFile::failedReadLeavesDocument()
     QCOMPARE(pairs.count(), 0);
 }
 
-void TestPairListFile::unreadableFile()
+void tst_PairListFile::unreadableFile()
 {
     if (::geteuid() == 0)
         QSKIP("Permissions do not stop root");
@@ -308,7 +315,7 @@ void TestPairListFile::unreadableFile()
     QCOMPARE(document.name(), QStringLiteral("-"));
 }
 
-void TestPairListFile::badInputNeverCrashes_data()
+void tst_PairListFile::badInputNeverCrashes_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("pairCount");
@@ -329,7 +336,7 @@ void TestPairListFile::badInputNeverCrashes_data()
     QTest::newRow("50 MB file") << big << int(big.size() / line.size());
 }
 
-void TestPairListFile::badInputNeverCrashes()
+void tst_PairListFile::badInputNeverCrashes()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, pairCount);
@@ -342,7 +349,7 @@ void TestPairListFile::badInputNeverCrashes()
     QCOMPARE(list.pairs.size(), pairCount);
 }
 
-void TestPairListFile::failedWriteLeavesFile_data()
+void tst_PairListFile::failedWriteLeavesFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("disk full while writing") << "sizeLimit";
@@ -350,7 +357,7 @@ void TestPairListFile::failedWriteLeavesFile_data()
     QTest::newRow("a folder has the name") << "folder";
 }
 
-void TestPairListFile::failedWriteLeavesFile()
+void tst_PairListFile::failedWriteLeavesFile()
 {
     QFETCH(QString, kind);
     QTemporaryDir dir;
@@ -389,7 +396,7 @@ void TestPairListFile::failedWriteLeavesFile()
              qPrintable(left.join(", ")));
 }
 
-void TestPairListFile::writeReplacesFile()
+void tst_PairListFile::writeReplacesFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("lesson.zelm");
@@ -399,5 +406,5 @@ void TestPairListFile::writeReplacesFile()
     QCOMPARE(readBytes(path), QByteArray("a\r\nb\r\nc\r\n0\r\n"));
 }
 
-QTEST_GUILESS_MAIN(TestPairListFile)
+QTEST_GUILESS_MAIN(tst_PairListFile)
 #include "tst_pairlistfile.moc"

@@ -46,7 +46,7 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 
 }
 
-class TestPairTable : public QObject
+class tst_PairTable : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -59,7 +59,7 @@ private Q_SLOTS:
     void unreadableFile();
 };
 
-void TestPairTable::dialects_data()
+void tst_PairTable::dialects_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("pairs");
@@ -132,7 +132,7 @@ void TestPairTable::dialects_data()
     QTest::newRow("empty file") << QByteArray() << QStringList() << 0 << false << false << "UTF-8";
 }
 
-void TestPairTable::dialects()
+void tst_PairTable::dialects()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, pairs);
@@ -155,7 +155,7 @@ void TestPairTable::dialects()
     QCOMPARE(result.list.duration, 0);
 }
 
-void TestPairTable::labelledHeaderRows()
+void tst_PairTable::labelledHeaderRows()
 {
     const QByteArray bytes = bom("name;Fruit words\r\nSubject;\"English; Year 5\"\r\nYear;2014\r\nDuration;none\r\n"
                                  "English;Arabic\r\napple;تفاحة\r\n");
@@ -173,7 +173,7 @@ void TestPairTable::labelledHeaderRows()
     QCOMPARE(words.list.header[0], QStringLiteral("-"));
 }
 
-void TestPairTable::writer()
+void tst_PairTable::writer()
 {
     const PairList list = makeList(QStringLiteral("Fruit, words"), QStringLiteral("say \"hi\""),
                                    QStringLiteral(" 2014"), 1,
@@ -186,7 +186,7 @@ void TestPairTable::writer()
                  "English\tArabic\r\napple\tتفاحة\r\na, b\tأ، ب\r\n"));
 }
 
-void TestPairTable::roundTrip_data()
+void tst_PairTable::roundTrip_data()
 {
     QTest::addColumn<PairList>("list");
     QTest::addColumn<QString>("extension");
@@ -209,7 +209,7 @@ void TestPairTable::roundTrip_data()
         << makeList(QString(), QString(), QString(), 2, {}) << ".csv";
 }
 
-void TestPairTable::roundTrip()
+void tst_PairTable::roundTrip()
 {
     QFETCH(PairList, list);
     QFETCH(QString, extension);
@@ -231,7 +231,7 @@ void TestPairTable::roundTrip()
     QCOMPARE(readBytes(back), readBytes(zelm));
 }
 
-void TestPairTable::unreadableFile()
+void tst_PairTable::unreadableFile()
 {
     QTemporaryDir dir;
     PairTable::ReadResult result;
@@ -246,5 +246,5 @@ void TestPairTable::unreadableFile()
     QCOMPARE(result.list.header[PairList::Subject], QStringLiteral("Unit 5"));
 }
 
-QTEST_GUILESS_MAIN(TestPairTable)
+QTEST_GUILESS_MAIN(tst_PairTable)
 #include "tst_pairtable.moc"

@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-class TestPasteParser : public QObject
+class tst_PasteParser : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -12,7 +12,7 @@ private Q_SLOTS:
     void holdsPairs();
 };
 
-void TestPasteParser::parse_data()
+void tst_PasteParser::parse_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("pairs");
@@ -39,7 +39,7 @@ void TestPasteParser::parse_data()
         << two << 3 << false;
 }
 
-void TestPasteParser::parse()
+void tst_PasteParser::parse()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, pairs);
@@ -51,7 +51,7 @@ void TestPasteParser::parse()
     QCOMPARE(result.moreColumns, moreColumns);
 }
 
-void TestPasteParser::holdsPairs_data()
+void tst_PasteParser::holdsPairs_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("pairs");
@@ -62,12 +62,12 @@ void TestPasteParser::holdsPairs_data()
     QTest::newRow("star line") << QStringLiteral("apple * تفاحة") << true;
 }
 
-void TestPasteParser::holdsPairs()
+void tst_PasteParser::holdsPairs()
 {
     QFETCH(QString, text);
     QFETCH(bool, pairs);
     QCOMPARE(PasteParser::holdsPairs(text), pairs);
 }
 
-QTEST_GUILESS_MAIN(TestPasteParser)
+QTEST_GUILESS_MAIN(tst_PasteParser)
 #include "tst_pasteparser.moc"

@@ -49,7 +49,7 @@ QStringList pdfPages(const QString &path)
 
 }
 
-class TestWorksheet : public QObject
+class tst_Worksheet : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -62,7 +62,7 @@ private Q_SLOTS:
     void pdfText();
 };
 
-void TestWorksheet::letters_data()
+void tst_Worksheet::letters_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("letter");
@@ -73,14 +73,14 @@ void TestWorksheet::letters_data()
     QTest::newRow("BA") << 52 << "BA";
 }
 
-void TestWorksheet::letters()
+void tst_Worksheet::letters()
 {
     QFETCH(int, index);
     QFETCH(QString, letter);
     QCOMPARE(WorksheetContent::letter(index), letter);
 }
 
-void TestWorksheet::pairsOf()
+void tst_Worksheet::pairsOf()
 {
     const QList<WorksheetContent::Pair> pairs = WorksheetContent::pairsOf(
         {QStringLiteral("apple * تفاحة"), QStringLiteral("no star"), QStringLiteral(" * موز"), QString(),
@@ -91,7 +91,7 @@ void TestWorksheet::pairsOf()
     QCOMPARE(pairs.at(1).english, QStringLiteral("x*y"));
 }
 
-void TestWorksheet::matchingPages_data()
+void tst_Worksheet::matchingPages_data()
 {
     QTest::addColumn<int>("pairs");
     QTest::addColumn<int>("rows");
@@ -104,7 +104,7 @@ void TestWorksheet::matchingPages_data()
     QTest::newRow("nothing") << 0 << 20 << QList<int>{};
 }
 
-void TestWorksheet::matchingPages()
+void tst_Worksheet::matchingPages()
 {
     QFETCH(int, pairs);
     QFETCH(int, rows);
@@ -137,7 +137,7 @@ void TestWorksheet::matchingPages()
     }
 }
 
-void TestWorksheet::pdfText_data()
+void tst_Worksheet::pdfText_data()
 {
     QTest::addColumn<int>("pairs");
     QTest::addColumn<bool>("english");
@@ -150,7 +150,7 @@ void TestWorksheet::pdfText_data()
     QTest::newRow("flash cards: two sheets") << 14 << true << Worksheet::Kind::FlashCards << 4;
 }
 
-void TestWorksheet::pdfText()
+void tst_Worksheet::pdfText()
 {
     QFETCH(int, pairs);
     QFETCH(bool, english);
@@ -196,5 +196,5 @@ void TestWorksheet::pdfText()
     }
 }
 
-QTEST_MAIN(TestWorksheet)
+QTEST_MAIN(tst_Worksheet)
 #include "tst_worksheet.moc"

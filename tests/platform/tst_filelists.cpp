@@ -140,6 +140,8 @@ void tst_FileLists::join_data()
     QTest::newRow("plain") << "/home/t" << "/home/t/a.zelm";
     QTest::newRow("trailing separator not doubled") << "/home/t/" << "/home/t/a.zelm";
     QTest::newRow("root") << "/" << "/a.zelm";
+    QTest::newRow("drive root") << "C:/" << "C:/a.zelm";
+    QTest::newRow("drive root, backslash") << "C:\\" << "C:\\a.zelm";
 }
 
 void tst_FileLists::join()

@@ -10,7 +10,7 @@
 // The real player against a PulseAudio server of the test's own, whose only
 // output is a null sink; what the player sends there is recorded from the
 // sink's monitor with parec.
-class TestMixingSoundPlayer : public QObject
+class tst_MixingSoundPlayer : public QObject
 {
     Q_OBJECT
 private slots:
@@ -48,7 +48,7 @@ static int peak(const QByteArray &raw)
     return top;
 }
 
-void TestMixingSoundPlayer::initTestCase()
+void tst_MixingSoundPlayer::initTestCase()
 {
     if (QStandardPaths::findExecutable("pulseaudio").isEmpty()
         || QStandardPaths::findExecutable("parec").isEmpty()
@@ -66,13 +66,13 @@ void TestMixingSoundPlayer::initTestCase()
             [this] { m_recorded += m_recorder.readAllStandardOutput(); });
 }
 
-void TestMixingSoundPlayer::cleanupTestCase()
+void tst_MixingSoundPlayer::cleanupTestCase()
 {
     stopRecording();
     stopServer();
 }
 
-bool TestMixingSoundPlayer::startServer()
+bool tst_MixingSoundPlayer::startServer()
 {
     m_server.setProgram("pulseaudio");
     m_server.setArguments({"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
@@ -92,7 +92,7 @@ bool TestMixingSoundPlayer::startServer()
     }, 10000);
 }
 
-void TestMixingSoundPlayer::stopServer()
+void tst_MixingSoundPlayer::stopServer()
 {
     if (m_server.state() == QProcess::NotRunning)
         return;
@@ -103,7 +103,7 @@ void TestMixingSoundPlayer::stopServer()
     }
 }
 
-bool TestMixingSoundPlayer::startRecording()
+bool tst_MixingSoundPlayer::startRecording()
 {
     m_recorded.clear();
     m_recorder.start("parec", {"--device=zelmtest.monitor", "--raw", "--format=s16le", "--rate=44100",
@@ -114,7 +114,7 @@ bool TestMixingSoundPlayer::startRecording()
     return QTest::qWaitFor([this] { return m_recorded.size() > 4410; }, 10000);
 }
 
-QByteArray TestMixingSoundPlayer::stopRecording()
+QByteArray tst_MixingSoundPlayer::stopRecording()
 {
     if (m_recorder.state() != QProcess::NotRunning) {
         m_recorder.terminate();
@@ -124,7 +124,7 @@ QByteArray TestMixingSoundPlayer::stopRecording()
     return m_recorded;
 }
 
-int TestMixingSoundPlayer::streamCount()
+int tst_MixingSoundPlayer::streamCount()
 {
     QProcess pactl;
     pactl.start("pactl", {"list", "short", "sink-inputs"});
@@ -134,7 +134,7 @@ int TestMixingSoundPlayer::streamCount()
 
 // No server: plays come and go without sound, one line on standard error in
 // all, and nothing else complains. The server comes up: the next play sounds.
-void TestMixingSoundPlayer::noServerIsSilentAndSaysSoOnce()
+void tst_MixingSoundPlayer::noServerIsSilentAndSaysSoOnce()
 {
     MixingSoundPlayer player;
     QTest::failOnWarning(QRegularExpression(".*"));
@@ -151,7 +151,7 @@ void TestMixingSoundPlayer::noServerIsSilentAndSaysSoOnce()
     stopRecording();
 }
 
-void TestMixingSoundPlayer::playedSoundsAreHeardOnOneStream()
+void tst_MixingSoundPlayer::playedSoundsAreHeardOnOneStream()
 {
     if (m_server.state() == QProcess::NotRunning)
         QVERIFY(startServer());
@@ -182,7 +182,7 @@ void TestMixingSoundPlayer::playedSoundsAreHeardOnOneStream()
 
 // The server goes away with the stream open, and comes back: meanwhile the
 // plays are silent; after, a play opens a new stream that is heard.
-void TestMixingSoundPlayer::serverGoneAndBack()
+void tst_MixingSoundPlayer::serverGoneAndBack()
 {
     if (m_server.state() == QProcess::NotRunning)
         QVERIFY(startServer());
@@ -202,5 +202,5 @@ void TestMixingSoundPlayer::serverGoneAndBack()
     stopRecording();
 }
 
-QTEST_MAIN(TestMixingSoundPlayer)
+QTEST_MAIN(tst_MixingSoundPlayer)
 #include "tst_mixingsoundplayer.moc"

@@ -5,7 +5,7 @@
 // Each row is a script of steps run against one mixer: "a", "b", "c", "e"
 // play that clip, a number mixes that many samples. The samples of every mix
 // are joined and compared, and so is the number of clips left playing.
-class TestSoundMixer : public QObject
+class tst_SoundMixer : public QObject
 {
     Q_OBJECT
 private slots:
@@ -28,7 +28,7 @@ static SoundMixer::Clip clip(const QString &name)
     return clips.value(name);
 }
 
-void TestSoundMixer::mixes_data()
+void tst_SoundMixer::mixes_data()
 {
     QTest::addColumn<QStringList>("script");
     QTest::addColumn<Samples>("expected");
@@ -58,7 +58,7 @@ void TestSoundMixer::mixes_data()
         << QStringList{"a", "0", "3"} << Samples{100, 200, 300} << 0;
 }
 
-void TestSoundMixer::mixes()
+void tst_SoundMixer::mixes()
 {
     QFETCH(QStringList, script);
     QFETCH(Samples, expected);
@@ -83,7 +83,7 @@ void TestSoundMixer::mixes()
 }
 
 // Restarting one clip leaves the others where they were.
-void TestSoundMixer::sameClipAgainWhileOthersPlay()
+void tst_SoundMixer::sameClipAgainWhileOthersPlay()
 {
     SoundMixer mixer;
     mixer.play(clip("c"));
@@ -96,5 +96,5 @@ void TestSoundMixer::sameClipAgainWhileOthersPlay()
     QCOMPARE(mixer.playing(), 1);
 }
 
-QTEST_APPLESS_MAIN(TestSoundMixer)
+QTEST_APPLESS_MAIN(tst_SoundMixer)
 #include "tst_soundmixer.moc"

@@ -8,36 +8,11 @@ class tst_TextLines : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void split_data();
-    void split();
     void joinEndsEveryLineWithCrLf();
     void allBytesRoundTrip();
     void tableAgreesWithQtConverter();
     void missingCharactersBecomeQuestionMarks();
 };
-
-void tst_TextLines::split_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QList<QByteArray>>("lines");
-
-    QTest::newRow("empty") << QByteArray() << QList<QByteArray>{};
-    QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QList<QByteArray>{"a", "b"};
-    QTest::newRow("lone cr") << QByteArray("a\rb\r") << QList<QByteArray>{"a", "b"};
-    QTest::newRow("lone lf stays") << QByteArray("a\nb\r\nc") << QList<QByteArray>{"a\nb", "c"};
-    QTest::newRow("last line without end") << QByteArray("a\r\nlast") << QList<QByteArray>{"a", "last"};
-    QTest::newRow("empty lines") << QByteArray("\r\n\r\nx\r\n") << QList<QByteArray>{"", "", "x"};
-    QTest::newRow("cr cr lf") << QByteArray("a\r\r\nb") << QList<QByteArray>{"a", "", "b"};
-    QTest::newRow("lf cr") << QByteArray("a\n\rb") << QList<QByteArray>{"a\n", "b"};
-    QTest::newRow("only lf") << QByteArray("\n") << QList<QByteArray>{"\n"};
-}
-
-void tst_TextLines::split()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QList<QByteArray>, lines);
-    QCOMPARE(TextLines::split(bytes), lines);
-}
 
 void tst_TextLines::joinEndsEveryLineWithCrLf()
 {

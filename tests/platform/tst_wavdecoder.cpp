@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QtEndian>
 
-class TestWavDecoder : public QObject
+class tst_WavDecoder : public QObject
 {
     Q_OBJECT
 private slots:
@@ -60,7 +60,7 @@ static QByteArray pcm16(std::initializer_list<int> samples)
     return b;
 }
 
-void TestWavDecoder::decodes_data()
+void tst_WavDecoder::decodes_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<Samples>("expected");
@@ -98,7 +98,7 @@ void TestWavDecoder::decodes_data()
     QTest::newRow("truncated chunk header") << riff(mono + "dat") << Samples{};
 }
 
-void TestWavDecoder::decodes()
+void tst_WavDecoder::decodes()
 {
     QFETCH(QByteArray, file);
     QFETCH(Samples, expected);
@@ -107,13 +107,13 @@ void TestWavDecoder::decodes()
 
 // A sound at half the rate comes out twice as long, its steps joined by
 // straight lines.
-void TestWavDecoder::otherRateIsResampled()
+void tst_WavDecoder::otherRateIsResampled()
 {
     const Samples out = decodeWav(riff(fmt(1, 1, Pcm::sampleRate / 2, 16) + chunk("data", pcm16({0, 1000, -1000}))));
     QCOMPARE(out, (Samples{0, 500, 1000, 0, -1000, -1000}));
 }
 
-void TestWavDecoder::programSoundsDecode_data()
+void tst_WavDecoder::programSoundsDecode_data()
 {
     QTest::addColumn<QString>("name");
     for (const char *name : {"Flip.WAV", "Right.WAV", "BLIP.wav", "fa_defau.wav", "ALRMOFF.WAV", "win.WAV"})
@@ -121,7 +121,7 @@ void TestWavDecoder::programSoundsDecode_data()
 }
 
 // The program's own files decode to their whole length: 44-byte header, mono.
-void TestWavDecoder::programSoundsDecode()
+void tst_WavDecoder::programSoundsDecode()
 {
     QFETCH(QString, name);
     QFile file(QStringLiteral(ZELM_RUNTIME_DATA "/") + name);
@@ -132,5 +132,5 @@ void TestWavDecoder::programSoundsDecode()
     QVERIFY(std::any_of(out.begin(), out.end(), [](qint16 s) { return qAbs(s) > 1000; }));
 }
 
-QTEST_APPLESS_MAIN(TestWavDecoder)
+QTEST_APPLESS_MAIN(tst_WavDecoder)
 #include "tst_wavdecoder.moc"

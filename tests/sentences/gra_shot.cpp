@@ -2,7 +2,7 @@
 // dragging its tiles, saving pictures of each step:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" ./gra_shot /tmp/out
 #include "sentences/gra.h"
-#include "sentences/wordtile.h"
+#include "sentences/sentencetile.h"
 
 #include "platform/fakes/fakeplatform.h"
 #include "platform/random.h"
@@ -37,7 +37,7 @@ void save(QWidget *w, const QString &folder, const QString &name)
 
 // Drags one tile onto the sentence line with the mouse: the press starts the
 // drag, and the pointer moves and is released over the line.
-void dragTile(Gra *gra, WordTile *tile, QLabel *line)
+void dragTile(Gra *gra, SentenceTile *tile, QLabel *line)
 {
     QWindow *window = gra->windowHandle();
     const QPoint start = tile->mapTo(gra, tile->rect().center());
@@ -96,9 +96,9 @@ int main(int argc, char **argv)
 
     auto *line = gra->findChild<QLabel *>("Sentence");
     const QStringList words = gra->exercise().words();
-    QList<WordTile *> tiles = gra->findChildren<WordTile *>();
+    QList<SentenceTile *> tiles = gra->findChildren<SentenceTile *>();
     for (const QString &w : words) {
-        for (WordTile *t : tiles) {
+        for (SentenceTile *t : tiles) {
             if (t->isVisible() && t->text() == w) {
                 dragTile(gra, t, line);
                 break;

@@ -1,5 +1,5 @@
 #include "sentences/gra.h"
-#include "sentences/wordtile.h"
+#include "sentences/sentencetile.h"
 
 #include "platform/fakes/fakeplatform.h"
 #include "platform/filelists.h"
@@ -68,7 +68,7 @@ private:
     void write(const QString &name, const QByteArray &bytes);
     void open(const QString &name);
     template<typename T> T *child(const char *name);
-    QList<WordTile *> tiles();
+    QList<SentenceTile *> tiles();
     // Word tiles in dealt order are laid out left to right; gives the tile
     // numbers of the words in sentence order.
     QList<int> tilesInSentenceOrder();
@@ -137,10 +137,10 @@ void tst_Gra::click(const char *button)
     b->click();
 }
 
-QList<WordTile *> tst_Gra::tiles()
+QList<SentenceTile *> tst_Gra::tiles()
 {
-    QList<WordTile *> out = m_gra->findChildren<WordTile *>();
-    std::sort(out.begin(), out.end(), [](WordTile *a, WordTile *b) { return a->tile() < b->tile(); });
+    QList<SentenceTile *> out = m_gra->findChildren<SentenceTile *>();
+    std::sort(out.begin(), out.end(), [](SentenceTile *a, SentenceTile *b) { return a->tile() < b->tile(); });
     return out;
 }
 
@@ -165,7 +165,7 @@ QList<int> tst_Gra::tilesInSentenceOrder()
 bool tst_Gra::dropTile(int tile)
 {
     auto *line = child<QLabel>("Sentence");
-    QScopedPointer<QMimeData> data(WordTile::mimeDataFor(tile));
+    QScopedPointer<QMimeData> data(SentenceTile::mimeDataFor(tile));
     const QPoint at = line->rect().center();
     QDragEnterEvent enter(at, Qt::MoveAction, data.data(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(line, &enter);
@@ -336,7 +336,7 @@ void tst_Gra::tilesFitTheTray()
     QVERIFY(font.pointSizeF() >= 8.0);
     QCOMPARE(all.first()->x(), Twips::px(230));
     for (int j = 0; j < all.size(); ++j) {
-        WordTile *t = all.at(j);
+        SentenceTile *t = all.at(j);
         QVERIFY2(tray->rect().contains(t->geometry()), qPrintable(t->text()));
         QVERIFY(t->isVisible());
         QCOMPARE(t->font(), font);
@@ -362,14 +362,14 @@ void tst_Gra::arabicTilesTallEnough()
     write("arabic.txt", QString::fromUtf8("Translate: I like books .\r\nأحب الكتب .\r\n").toUtf8());
     open("arabic.txt");
     auto *tray = child<QWidget>("Picture30");
-    for (WordTile *t : tiles()) {
+    for (SentenceTile *t : tiles()) {
         QFont face = t->font();
         face.setFamilies({QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Naskh Arabic")});
         QVERIFY2(t->height() >= QFontMetrics(face).height() + 2, qPrintable(t->text()));
         QVERIFY(tray->rect().contains(t->geometry()));
     }
     QStringList words;
-    for (WordTile *t : tiles())
+    for (SentenceTile *t : tiles())
         words << t->text();
     words.sort();
     QCOMPARE(words, (QStringList{".", QString::fromUtf8("أحب"), QString::fromUtf8("الكتب")}));
@@ -451,7 +451,7 @@ void tst_Gra::otherDropsRefused()
     QCoreApplication::sendEvent(line, &drop);
     QVERIFY(line->text().isEmpty());
     // Dropping a tile on the tray or the question does nothing.
-    QScopedPointer<QMimeData> data(WordTile::mimeDataFor(0));
+    QScopedPointer<QMimeData> data(SentenceTile::mimeDataFor(0));
     for (const char *name : {"Picture30", "Label1"}) {
         auto *w = child<QWidget>(name);
         QDragEnterEvent e(w->rect().center(), Qt::MoveAction, data.data(), Qt::LeftButton, Qt::NoModifier);
@@ -483,7 +483,7 @@ void tst_Gra::markupShownAsWritten()
 void tst_Gra::tileDragsWhenMoved()
 {
     open("lesson.txt");
-    WordTile *tile = tiles().at(3);
+    SentenceTile *tile = tiles().at(3);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), tile->mapToGlobal(QPointF(3, 3)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(tile, &press);
@@ -493,7 +493,7 @@ void tst_Gra::tileDragsWhenMoved()
     QCoreApplication::sendEvent(tile, &move);
     const auto drags = tile->findChildren<QDrag *>();
     QCOMPARE(drags.size(), 1);
-    QCOMPARE(WordTile::tileOf(drags.first()->mimeData()), 3);
+    QCOMPARE(SentenceTile::tileOf(drags.first()->mimeData()), 3);
     // Nothing a text field would take.
     QVERIFY(!drags.first()->mimeData()->hasText());
     // A drag that ends nowhere places nothing.
@@ -555,12 +555,12 @@ void tst_Gra::keyboardOnly()
     for (const QString &word : words) {
         // Tab until the focused tile carries the next word.
         for (int i = 0; i < 20; ++i) {
-            auto *focused = qobject_cast<WordTile *>(QApplication::focusWidget());
+            auto *focused = qobject_cast<SentenceTile *>(QApplication::focusWidget());
             if (focused && focused->text() == word)
                 break;
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        auto *focused = qobject_cast<WordTile *>(QApplication::focusWidget());
+        auto *focused = qobject_cast<SentenceTile *>(QApplication::focusWidget());
         QVERIFY(focused && focused->text() == word);
         QTest::keyClick(focused, Qt::Key_Return);
     }
@@ -572,7 +572,7 @@ void tst_Gra::keyboardOnly()
     QTest::keyClick(next, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(tiles().size(), 5);
-    QVERIFY(qobject_cast<WordTile *>(QApplication::focusWidget()));
+    QVERIFY(qobject_cast<SentenceTile *>(QApplication::focusWidget()));
     QVERIFY(child<QLabel>("Sentence")->text().isEmpty());
 }
 

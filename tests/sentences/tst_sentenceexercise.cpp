@@ -1,6 +1,7 @@
 #include "sentences/sentenceexercise.h"
 
 #include "platform/fakes/fakeplatform.h"
+#include "platform/textfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -490,7 +491,7 @@ void tst_SentenceExercise::samplesGivePairs()
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
         int lines = 0;
-        for (const QString &line : SentenceExercise::decodeLines(bytes))
+        for (const QString &line : TextFile::lines(bytes, TextFile::LineEnds::LfWithoutCr))
             lines += SentenceExercise::splitWords(line).isEmpty() ? 0 : 1;
         SentenceExercise ex(m_folder, m_random);
         QVERIFY(ex.LoadSentenceFile(samples, name));

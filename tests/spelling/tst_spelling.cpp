@@ -26,7 +26,7 @@ static void shoot(QWidget *w, const QString &name)
         w->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(name));
 }
 
-class TestSpelling : public QObject
+class tst_Spelling : public QObject
 {
     Q_OBJECT
 
@@ -601,5 +601,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestSpelling)
+QTEST_MAIN(tst_Spelling)
 #include "tst_spelling.moc"

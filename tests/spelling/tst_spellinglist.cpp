@@ -12,7 +12,7 @@
 
 Q_DECLARE_METATYPE(SpellingList::Problem)
 
-class TestSpellingList : public QObject
+class tst_SpellingList : public QObject
 {
     Q_OBJECT
 
@@ -228,5 +228,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSpellingList)
+QTEST_GUILESS_MAIN(tst_SpellingList)
 #include "tst_spellinglist.moc"

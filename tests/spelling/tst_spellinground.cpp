@@ -69,7 +69,7 @@ static QStringList sorted(QStringList l)
     return l;
 }
 
-class TestSpellingRound : public QObject
+class tst_SpellingRound : public QObject
 {
     Q_OBJECT
 
@@ -377,5 +377,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSpellingRound)
+QTEST_GUILESS_MAIN(tst_SpellingRound)
 #include "tst_spellinground.moc"

@@ -1,4 +1,4 @@
-#include "wordtile.h"
+#include "sentencetile.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -9,7 +9,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-WordTile::WordTile(int tile, const QString &word, QWidget *parent)
+SentenceTile::SentenceTile(int tile, const QString &word, QWidget *parent)
     : QLabel(parent)
     , m_tile(tile)
 {
@@ -20,19 +20,19 @@ WordTile::WordTile(int tile, const QString &word, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-QString WordTile::mimeType()
+QString SentenceTile::mimeType()
 {
     return QStringLiteral("application/x-zelm-word-tile");
 }
 
-QMimeData *WordTile::mimeDataFor(int tile)
+QMimeData *SentenceTile::mimeDataFor(int tile)
 {
     auto *data = new QMimeData;
     data->setData(mimeType(), QByteArray::number(tile));
     return data;
 }
 
-int WordTile::tileOf(const QMimeData *data)
+int SentenceTile::tileOf(const QMimeData *data)
 {
     if (!data || !data->hasFormat(mimeType()))
         return -1;
@@ -41,7 +41,7 @@ int WordTile::tileOf(const QMimeData *data)
     return ok && tile >= 0 ? tile : -1;
 }
 
-void WordTile::mousePressEvent(QMouseEvent *event)
+void SentenceTile::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) {
         QLabel::mousePressEvent(event);
@@ -52,7 +52,7 @@ void WordTile::mousePressEvent(QMouseEvent *event)
     m_pressAt = event->position().toPoint();
 }
 
-void WordTile::mouseMoveEvent(QMouseEvent *event)
+void SentenceTile::mouseMoveEvent(QMouseEvent *event)
 {
     // A shaky tap on a whiteboard stays a tap; a real move drags.
     if (!m_pressed || !(event->buttons() & Qt::LeftButton)
@@ -65,7 +65,7 @@ void WordTile::mouseMoveEvent(QMouseEvent *event)
     startDrag(m_pressAt);
 }
 
-void WordTile::mouseReleaseEvent(QMouseEvent *event)
+void SentenceTile::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool tap = m_pressed && event->button() == Qt::LeftButton;
     m_pressed = false;
@@ -77,7 +77,7 @@ void WordTile::mouseReleaseEvent(QMouseEvent *event)
     Q_EMIT tapped(m_tile);
 }
 
-void WordTile::keyPressEvent(QKeyEvent *event)
+void SentenceTile::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
@@ -88,7 +88,7 @@ void WordTile::keyPressEvent(QKeyEvent *event)
     QLabel::keyPressEvent(event);
 }
 
-void WordTile::startDrag(const QPoint &hotSpot)
+void SentenceTile::startDrag(const QPoint &hotSpot)
 {
     QPointer<QDrag> drag = new QDrag(this);
     drag->setMimeData(mimeDataFor(m_tile));
@@ -114,7 +114,7 @@ void SentenceLine::setOpen(bool open)
 
 void SentenceLine::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (m_open && WordTile::tileOf(event->mimeData()) >= 0)
+    if (m_open && SentenceTile::tileOf(event->mimeData()) >= 0)
         event->acceptProposedAction();
     else
         event->ignore();
@@ -122,7 +122,7 @@ void SentenceLine::dragEnterEvent(QDragEnterEvent *event)
 
 void SentenceLine::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (m_open && WordTile::tileOf(event->mimeData()) >= 0)
+    if (m_open && SentenceTile::tileOf(event->mimeData()) >= 0)
         event->acceptProposedAction();
     else
         event->ignore();
@@ -130,7 +130,7 @@ void SentenceLine::dragMoveEvent(QDragMoveEvent *event)
 
 void SentenceLine::dropEvent(QDropEvent *event)
 {
-    const int tile = WordTile::tileOf(event->mimeData());
+    const int tile = SentenceTile::tileOf(event->mimeData());
     if (!m_open || tile < 0) {
         event->ignore();
         return;

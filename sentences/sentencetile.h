@@ -8,11 +8,11 @@ class QMimeData;
 // which only the sentence line understands. A tap (a click that does not
 // move) or Enter on the focused tile asks for it to be placed at the end of
 // the line, as a drop there would.
-class WordTile : public QLabel
+class SentenceTile : public QLabel
 {
     Q_OBJECT
 public:
-    WordTile(int tile, const QString &word, QWidget *parent = nullptr);
+    SentenceTile(int tile, const QString &word, QWidget *parent = nullptr);
     int tile() const { return m_tile; }
 
     static QString mimeType();
