@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zelm-speak ENGINE VOICE LOCALE: speaks one line read from standard input
 // and ends. Zelm starts one ahead of each word (see QtSpeech), since Qt 6.4's
 // flite engine cannot be trusted with a second word in one process. Prints

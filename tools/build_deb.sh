@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a clean copy of the source, checks it with
 # lintian, installs it, starts the installed program and removes it again.
 #   bash tools/build_deb.sh

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates every asset of the program: sounds, pictures and the two
 # countdown clips. The outputs are committed, so the program's build never
 # runs this. Needs python3 and Qt 6 (Core, Gui, Svg) development files.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zelm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program's pictures as SVG text.
 
     python3 tools/make_pictures.py                 pictures into data/pictures/

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zelm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the program's six sounds into data/runtime/.
 
 16-bit PCM, mono, 44100 Hz. Everything is synthesised here (additive tones,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing on Debian 12, builds, and then either starts the
 # program (run) or runs every test (test).
 #   bash tools/setup.sh run     Release build in build/, then start the program

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The teacher files that once froze the exercises: a word list with a 10 MB
 // meaning, and a 10 MB sentence file of short words. Prints how long reading
 // each takes, how long the clue takes to paint, and how many tiles a deal makes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The long run of the match game's stuck-state hunter: many more and longer
 // random sequences than the test runs. Prints the sequences per second and
 // the first failure, shortened, if any.

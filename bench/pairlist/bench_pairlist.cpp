@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes and reads a list of 100 000 pairs and prints the speed of each, with a
 // plain byte read of the same file as the floor.
 #include "lists/pairlistfile.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pupils' records at a school's scale: 10 000 games for 30 pupils, then the
 // time to record one more game and to open the records of the pupil with the
 // most games. SQLite always; PostgreSQL when a location is given:

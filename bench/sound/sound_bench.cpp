@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays the countdown tick once a second for a minute while four busy loops
 // load the CPU, then a flip / right / win sequence, through a PulseAudio
 // server of its own whose only output is a null sink. The sink's monitor is

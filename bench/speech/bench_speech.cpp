@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speaks the English words of a pair list into a private PulseAudio null
 // sink, records the sink with parec, and prints for each word the delay from
 // the request to the onset of sound and how long the word sounds, then the

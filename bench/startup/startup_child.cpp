@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shows a window, and once its first exposure has been painted prints the
 // resident memory and the CPU time spent so far, and ends. Built three times:
 // with the program's main window, with a bare window, and with a bare window

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the real program's window, the text floor (a bare window with one
 // Arabic and one English label) and a bare window in turn, several times
 // each, and prints the medians of: the time from process start until the

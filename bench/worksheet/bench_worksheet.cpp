@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints how long a matching sheet and flash cards for a 100-pair list take
 // to write as PDF, and how spreadsheet import grows with the number of rows
 // (the time per 1000 rows should stay flat).

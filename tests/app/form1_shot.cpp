@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves screenshots of the main window in both languages: about, options,
 // editor, browser, a dealt board, the records panel, a won game, the
 // spelling and sentence windows and a message box.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix, as a distribution would, checks
 # the layout and starts the installed program far from its build tree.
 # Usage: installed_runs.sh <build folder> <source folder> <application id>

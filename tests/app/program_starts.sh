@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelm developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program on a real X server, waits for its main window,
 # checks its size, ends it through the close mark of its title strip and
 # checks that nothing is left running: at its natural size, with a zoom from

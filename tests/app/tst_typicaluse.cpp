@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A learner's and a teacher's way through the whole main window, with the
 // real widgets: open a list through the browser, play it to the win, then
 // write a new list in the editor and save it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shows the file browser over a plain 933 x 703 main window, in both
 // interface languages, and saves screenshots to look at:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" browser_shot /tmp/shots

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the pair-list reader, then writes what it read.
 #include "lists/pairlistfile.h"
 

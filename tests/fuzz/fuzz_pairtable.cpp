@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the spreadsheet-table reader (the first byte
 // chooses the preferred separator), writes back what it read and reads that
 // again: the pairs and header fields must come back unchanged.

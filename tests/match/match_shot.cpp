@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the match game on a form the size of the main window and saves
 // pictures of a few moments of a timed game: match_shot <output folder>.
 #include "match/matchgame.h"

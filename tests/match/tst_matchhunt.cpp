@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Long seeded random sequences through the match game, checking after every
 // step that nothing is stuck or leaks. The seeds are fixed, so a failure is
 // reproduced by its seed; it prints the steps shortened to those that still

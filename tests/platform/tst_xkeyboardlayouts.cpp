@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard-layout adapter against a real X server: an Xvfb of its own,
 // started before the application connects, with an English and an Arabic
 // XKB group. Skipped where Xvfb or setxkbmap is missing.

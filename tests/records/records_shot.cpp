@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Screenshots of the records window with a few hundred games, for people to
 // look at; not a test. Usage: records_shot <folder>
 #include "platform/interfacelanguage.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/interfacelanguage.h"
 #include "records/recordsmodel.h"
 #include "records/recordstore.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelm developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opens the sentence window on real sentence files and rebuilds a sentence by
 // dragging its tiles, saving pictures of each step:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" ./gra_shot /tmp/out
