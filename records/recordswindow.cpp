@@ -212,7 +212,9 @@ void RecordsWindow::redraw()
 
     m_missed->clear();
     for (const MissedPair &p : m_model.missed())
-        m_missed->addItem(QStringLiteral("%1 — %2  (%3)").arg(p.first, p.second).arg(p.count));
+        // Each word isolated, so that an Arabic word does not carry the
+        // count and the dash along in its own direction.
+        m_missed->addItem(QStringLiteral("\u2068%1\u2069 — \u2068%2\u2069  (%3)").arg(p.first, p.second).arg(p.count));
     if (m_model.missed().isEmpty() && !m_model.pupil().isEmpty())
         m_missed->addItem(m_model.text(RecordsModel::NothingMissed));
     m_practise->setEnabled(!m_model.practiseItems().isEmpty());
