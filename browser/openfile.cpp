@@ -229,15 +229,7 @@ void OpenFile::sync()
     Text1->setLayoutDirection(direction);
     Text2->setLayoutDirection(direction);
 
-    const QStringList drives = m_model.drives();
-    QStringList shown;
-    for (int i = 0; i < Drive1->count(); ++i)
-        shown << Drive1->itemText(i);
-    if (shown != drives) {
-        Drive1->clear();
-        Drive1->addItems(drives);
-    }
-    Drive1->setCurrentIndex(int(drives.indexOf(m_model.currentDrive())));
+    FolderListView::showDrives(Drive1, m_model.drives(), m_model.currentDrive());
 
     syncFolders();
 

@@ -4,13 +4,13 @@
 #include "folderlistview.h"
 
 #include "filesystem.h"
+#include "fonts.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QStyle>
-
-#include "fonts.h"
 
 namespace FolderListView {
 
@@ -44,6 +44,30 @@ void show(QListWidget *list, const QStringList &trail, const QString &current, c
         item->setData(Qt::UserRole, FileNames::join(current, name));
     }
     list->setCurrentRow(int(trail.size()) - 1);
+}
+
+QStringList trailTo(const QString &path)
+{
+    QStringList trail;
+    if (path.isEmpty())
+        return trail;
+    QDir dir(path);
+    trail.prepend(dir.absolutePath());
+    while (dir.cdUp())
+        trail.prepend(dir.absolutePath());
+    return trail;
+}
+
+void showDrives(QComboBox *box, const QStringList &drives, const QString &current)
+{
+    QStringList shown;
+    for (int i = 0; i < box->count(); ++i)
+        shown << box->itemText(i);
+    if (shown != drives) {
+        box->clear();
+        box->addItems(drives);
+    }
+    box->setCurrentIndex(int(drives.indexOf(current)));
 }
 
 }

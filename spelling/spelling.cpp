@@ -409,15 +409,7 @@ void Spelling::reportRead()
 void Spelling::showDrives()
 {
     m_syncing = true;
-    const QStringList drives = m_drives->drives();
-    QStringList shown;
-    for (int i = 0; i < Drive1->count(); ++i)
-        shown << Drive1->itemText(i);
-    if (shown != drives) {
-        Drive1->clear();
-        Drive1->addItems(drives);
-    }
-    Drive1->setCurrentIndex(int(drives.indexOf(m_drives->drive())));
+    FolderListView::showDrives(Drive1, m_drives->drives(), m_drives->drive());
     m_syncing = false;
 }
 
@@ -425,14 +417,8 @@ void Spelling::showFolders()
 {
     m_syncing = true;
     // The folders from the drive down to the current one, then its subfolders.
-    QStringList trail;
-    QDir dir(m_folders->path());
-    if (!m_folders->path().isEmpty()) {
-        trail.prepend(dir.absolutePath());
-        while (dir.cdUp())
-            trail.prepend(dir.absolutePath());
-    }
-    FolderListView::show(Dir1, trail, m_folders->path(), m_folders->subfolders());
+    FolderListView::show(Dir1, FolderListView::trailTo(m_folders->path()), m_folders->path(),
+                         m_folders->subfolders());
     m_syncing = false;
 }
 

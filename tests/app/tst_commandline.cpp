@@ -11,7 +11,9 @@
 
 namespace {
 
-std::optional<int> run(const QStringList &args)
+// Calls `parse` as main() would, with "zelm" and `args` as its arguments.
+template<typename Parse>
+auto withArguments(const QStringList &args, Parse parse)
 {
     QList<QByteArray> bytes{"zelm"};
     for (const QString &a : args)
@@ -20,31 +22,22 @@ std::optional<int> run(const QStringList &args)
     for (QByteArray &b : bytes)
         argv.push_back(b.data());
     argv.push_back(nullptr);
-    return CommandLine::run(int(bytes.size()), argv.data());
+    return parse(int(bytes.size()), argv.data());
+}
+
+std::optional<int> run(const QStringList &args)
+{
+    return withArguments(args, CommandLine::run);
 }
 
 std::optional<int> zoomOf(const QStringList &args)
 {
-    QList<QByteArray> bytes{"zelm"};
-    for (const QString &a : args)
-        bytes << a.toLocal8Bit();
-    std::vector<char *> argv;
-    for (QByteArray &b : bytes)
-        argv.push_back(b.data());
-    argv.push_back(nullptr);
-    return CommandLine::zoom(int(bytes.size()), argv.data());
+    return withArguments(args, CommandLine::zoom);
 }
 
 CommandLine::WindowOptions windowOptionsOf(const QStringList &args)
 {
-    QList<QByteArray> bytes{"zelm"};
-    for (const QString &a : args)
-        bytes << a.toLocal8Bit();
-    std::vector<char *> argv;
-    for (QByteArray &b : bytes)
-        argv.push_back(b.data());
-    argv.push_back(nullptr);
-    return CommandLine::windowOptions(int(bytes.size()), argv.data());
+    return withArguments(args, CommandLine::windowOptions);
 }
 
 QByteArray readBytes(const QString &path)
