@@ -50,6 +50,21 @@ private:
     int m_counter = 0;
 };
 
+// A connection of our own to the store's database, beside the store.
+static QSqlDatabase rawConnection(const QString &name, const QString &location, bool postgres)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), name);
+    if (postgres) {
+        const QUrl url(location);
+        db.setHostName(QUrlQuery(url).queryItemValue(QStringLiteral("host")));
+        db.setUserName(url.userName());
+        db.setDatabaseName(url.path().mid(1));
+    } else {
+        db.setDatabaseName(location);
+    }
+    return db;
+}
+
 static GameRecord sampleGame(const QString &pupil, int right, int wrong,
                              QList<GameRecord::WordPair> wrongPairs = {}, QList<GameRecord::WordPair> missed = {})
 {
@@ -207,15 +222,7 @@ void tst_RecordStore::migratesFromFirstVersion()
     // A database as the first version of the program left it.
     {
         const QString name = QStringLiteral("first-version");
-        QSqlDatabase db = QSqlDatabase::addDatabase(postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), name);
-        if (postgres) {
-            const QUrl url(location);
-            db.setHostName(QUrlQuery(url).queryItemValue(QStringLiteral("host")));
-            db.setUserName(url.userName());
-            db.setDatabaseName(url.path().mid(1));
-        } else {
-            db.setDatabaseName(location);
-        }
+        QSqlDatabase db = rawConnection(name, location, postgres);
         QVERIFY(db.open());
         const QString key = postgres ? QStringLiteral("SERIAL PRIMARY KEY") : QStringLiteral("INTEGER PRIMARY KEY");
         const QStringList script{
@@ -275,16 +282,7 @@ void tst_RecordStore::newerSchemaIsRefused()
         QVERIFY(store.record(sampleGame(QStringLiteral("Hana"), 8, 0)));
     }
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
-                                                    QStringLiteral("newer"));
-        if (postgres) {
-            const QUrl url(location);
-            db.setHostName(QUrlQuery(url).queryItemValue(QStringLiteral("host")));
-            db.setUserName(url.userName());
-            db.setDatabaseName(url.path().mid(1));
-        } else {
-            db.setDatabaseName(location);
-        }
+        QSqlDatabase db = rawConnection(QStringLiteral("newer"), location, postgres);
         QVERIFY(db.open());
         QVERIFY(QSqlQuery(db).exec(postgres ? QStringLiteral("UPDATE zelm_schema SET version = 99")
                                             : QStringLiteral("PRAGMA user_version = 99")));
