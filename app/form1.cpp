@@ -22,7 +22,6 @@
 #include "zoom.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QStandardPaths>
 #include <QComboBox>
@@ -638,9 +637,7 @@ void Form1::exportRecords()
         folder + QStringLiteral("/records.csv"), QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty())
         return;
-    QFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(m_recordsModel->exportCsv()) >= 0 && file.flush();
+    const bool written = m_recordsModel->exportTo(path);
     if (m_services.messages)
         m_services.messages->show(m_recordsModel->text(written ? RecordsModel::ExportDone : RecordsModel::ExportFailed),
                                   QString(), MessageBoxes::OkOnly);

@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "app/program.h"
 #include "app/zoom.h"
+#include "platform/qtsettings.h"
 #include "platform/storeddisplaysettings.h"
 
 #include <QApplication>
@@ -35,7 +36,8 @@ void applyZoom(int argc, char *argv[])
     if (!zoom) {
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
             return;
-        zoom = StoredDisplaySettings().zoom();
+        QtSettings settings;
+        zoom = StoredDisplaySettings(settings).zoom();
     }
     if (!Zoom::acceptable(*zoom) || *zoom == 100) {
         qunsetenv("QT_SCALE_FACTOR");

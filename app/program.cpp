@@ -6,10 +6,10 @@
 #include "form1.h"
 #include "form1model.h"
 #include "platform/pressable.h"
+#include "platform/settings.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QSettings>
 #include <QStandardPaths>
 
 Program::Program()
@@ -25,9 +25,8 @@ Program::Program()
                      [this] { m_qtTexts.setEnglish(m_model->isEnglish()); });
     // A school that keeps one database for its classrooms sets its location;
     // each computer keeps its own file otherwise.
-    m_model->records().setLocation(QSettings(QStringLiteral("zelm"), QStringLiteral("zelm"))
-                                       .value(QStringLiteral("records/location"),
-                                                     defaultRecordsLocation()).toString());
+    m_model->records().setLocation(
+        m_services.services().settings->value(QStringLiteral("records/location"), defaultRecordsLocation()).toString());
     m_form = std::make_unique<Form1>(*m_model, m_services.services());
     // Ends at once: nothing is asked and nothing is saved.
     QObject::connect(m_model.get(), &Form1Model::quitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);

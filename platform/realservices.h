@@ -38,7 +38,8 @@ private:
     ExecutableFolder m_programFolder;
     SystemRandom m_random;
     DocumentsUserFolder m_userFolder;
-    StoredDisplaySettings m_display;
-    QtSpeech m_speech;
+    // One store of kept settings; the display settings are kept in it.
     QtSettings m_settings;
+    StoredDisplaySettings m_display{m_settings};
+    QtSpeech m_speech;
 };

@@ -3,14 +3,14 @@
 
 #include "storeddisplaysettings.h"
 
+#include "settings.h"
+
 namespace {
 const QString zoomKey = QStringLiteral("display/zoom");
 }
 
-StoredDisplaySettings::StoredDisplaySettings() = default;
-
-StoredDisplaySettings::StoredDisplaySettings(const QString &iniFile)
-    : m_settings(iniFile, QSettings::IniFormat)
+StoredDisplaySettings::StoredDisplaySettings(Settings &settings)
+    : m_settings(settings)
 {
 }
 
@@ -25,5 +25,4 @@ int StoredDisplaySettings::zoom() const
 void StoredDisplaySettings::setZoom(int percent)
 {
     m_settings.setValue(zoomKey, percent);
-    m_settings.sync();
 }

@@ -5,20 +5,18 @@
 
 #include "displaysettings.h"
 
-#include <QSettings>
+class Settings;
 
-// The display settings in the user's configuration (QSettings): readable
-// before the application object exists, once the organisation and
-// application names are set.
+// The display settings among the program's kept settings: readable before the
+// application object exists, once the organisation and application names
+// are set.
 class StoredDisplaySettings : public DisplaySettings
 {
 public:
-    StoredDisplaySettings();
-    // An INI file of its own, for tests.
-    explicit StoredDisplaySettings(const QString &iniFile);
+    explicit StoredDisplaySettings(Settings &settings);
     int zoom() const override;
     void setZoom(int percent) override;
 
 private:
-    QSettings m_settings;
+    Settings &m_settings;
 };

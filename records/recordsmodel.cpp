@@ -6,6 +6,8 @@
 #include "platform/interfacelanguage.h"
 #include "records/recordstore.h"
 
+#include <QSaveFile>
+
 RecordsModel::RecordsModel(RecordStore &store, InterfaceLanguage &language, QObject *parent)
     : QObject(parent)
     , m_store(store)
@@ -53,6 +55,15 @@ QStringList RecordsModel::practiseItems(int limit) const
 QByteArray RecordsModel::exportCsv() const
 {
     return m_store.exportCsv();
+}
+
+bool RecordsModel::exportTo(const QString &path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray csv = exportCsv();
+    return file.write(csv) == csv.size() && file.commit();
 }
 
 QString RecordsModel::outcomeText(GameRecord::Outcome outcome) const

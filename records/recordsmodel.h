@@ -33,6 +33,8 @@ public:
     void practise() { Q_EMIT practiseRequested(practiseItems(), m_pupil); }
 
     QByteArray exportCsv() const;
+    // Writes the CSV to `path`; false when it could not be written whole.
+    bool exportTo(const QString &path) const;
 
     // Texts in the interface language.
     enum Text {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/filebytes.h"
 #include "app/commandline.h"
 #include "app/zoom.h"
 
@@ -38,18 +39,6 @@ std::optional<int> zoomOf(const QStringList &args)
 CommandLine::WindowOptions windowOptionsOf(const QStringList &args)
 {
     return withArguments(args, CommandLine::windowOptions);
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 // The example list of four pairs, as the program writes it.

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/filebytes.h"
 #include "fakeeditorhost.h"
 #include "lists/listtransfer.h"
 #include "lists/pairlistdocument.h"
@@ -41,18 +42,6 @@ struct Fixture
         return out;
     }
 };
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 }
 

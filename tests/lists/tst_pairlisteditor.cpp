@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/filebytes.h"
 #include "fakeeditorhost.h"
 
 #include "lists/pairlistdocument.h"
@@ -43,18 +44,6 @@ struct Fixture
         return out;
     }
 };
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 }
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/filebytes.h"
 #include "lists/pairlistfile.h"
 #include "platform/textlines.h"
 
@@ -35,18 +36,6 @@ PairList fruitWords()
 }
 
 QByteArray fromHex(const char *hex) { return QByteArray::fromHex(hex); }
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 }
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/filebytes.h"
 #include "lists/pairlistfile.h"
 #include "lists/pairtable.h"
 #include "platform/textlines.h"
@@ -33,18 +34,6 @@ PairList makeList(const QString &name, const QString &subject, const QString &ye
     list.duration = duration;
     list.pairs = pairs;
     return list;
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "platform/qtsettings.h"
 #include "platform/storeddisplaysettings.h"
 
 #include <QTemporaryDir>
@@ -29,10 +30,18 @@ void tst_StoredDisplaySettings::remembersAcrossRuns()
     QFETCH(int, zoom);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("zelm.conf"));
-    QCOMPARE(StoredDisplaySettings(file).zoom(), 100);
-    StoredDisplaySettings(file).setZoom(zoom);
+    // Each step with settings of its own, as separate runs have.
+    {
+        QtSettings settings(file);
+        QCOMPARE(StoredDisplaySettings(settings).zoom(), 100);
+    }
+    {
+        QtSettings settings(file);
+        StoredDisplaySettings(settings).setZoom(zoom);
+    }
     QVERIFY(QFile::exists(file));
-    QCOMPARE(StoredDisplaySettings(file).zoom(), zoom);
+    QtSettings settings(file);
+    QCOMPARE(StoredDisplaySettings(settings).zoom(), zoom);
 }
 
 void tst_StoredDisplaySettings::damagedValueIsTheNaturalSize()
@@ -43,7 +52,8 @@ void tst_StoredDisplaySettings::damagedValueIsTheNaturalSize()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("[display]\nzoom=large\n");
     f.close();
-    QCOMPARE(StoredDisplaySettings(file).zoom(), 100);
+    QtSettings settings(file);
+    QCOMPARE(StoredDisplaySettings(settings).zoom(), 100);
 }
 
 QTEST_GUILESS_MAIN(tst_StoredDisplaySettings)

@@ -6,6 +6,7 @@
 #include "records/recordstore.h"
 #include "records/recordswindow.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void practiseItems();
     void everyTextInBothLanguages();
     void windowShowsChosenPupil();
+    void exportToAFile();
 
 private:
     void add(const QString &pupil, int right, int wrong, QList<GameRecord::WordPair> missed = {});
@@ -164,6 +166,19 @@ void tst_RecordsModel::windowShowsChosenPupil()
     QCOMPARE(window.windowTitle(), QStringLiteral("Pupils' records"));
     QCOMPARE(games->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Outcome"));
     QCOMPARE(cell(0, 7), QStringLiteral("won"));
+}
+
+void tst_RecordsModel::exportToAFile()
+{
+    add(QStringLiteral("ريم"), 8, 0);
+    RecordsModel model(*m_store, m_language);
+    const QString path = m_dir.filePath(QStringLiteral("records.csv"));
+    QVERIFY(model.exportTo(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), model.exportCsv());
+    // A folder where the file should be: nothing written, and said so.
+    QVERIFY(!model.exportTo(m_dir.path()));
 }
 
 QTEST_MAIN(tst_RecordsModel)
