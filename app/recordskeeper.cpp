@@ -3,6 +3,8 @@
 
 #include "recordskeeper.h"
 
+#include "platform/texts.h"
+
 #include "match/matchgame.h"
 #include "match/pairsource.h"
 #include "platform/interfacelanguage.h"
@@ -148,8 +150,6 @@ void RecordsKeeper::fail(const QString &reason)
     if (!m_messages)
         return;
     // Said once; the games go on without records.
-    const QString text = m_language.isEnglish()
-        ? QStringLiteral("The pupils' records cannot be written; they are off until the program starts again.")
-        : QStringLiteral("تعذر حفظ سجلات التلاميذ، وقد توقف حفظها حتى يبدأ البرنامج من جديد.");
+    const QString text = Texts::RecordsNotWritten.in(m_language.isEnglish());
     m_messages->show(text + u'\n' + reason, QString(), MessageBoxes::OkOnly);
 }

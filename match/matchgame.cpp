@@ -3,6 +3,8 @@
 
 #include "matchgame.h"
 
+#include "platform/texts.h"
+
 #include "match/pairsource.h"
 #include "platform/filelists.h"
 #include "platform/filesystem.h"
@@ -260,9 +262,7 @@ void MatchGame::Command14_Click()
     // how many pairs it would need.
     if (!canDeal()) {
         const QString needed = QString::number(pairsNeeded());
-        m_messages->show(m_language.isEnglish()
-                             ? QStringLiteral("This list is too short: a game needs at least %1 pairs.").arg(needed)
-                             : QStringLiteral("هذه القائمة قصيرة: تحتاج اللعبة إلى %1 من الأزواج على الأقل").arg(needed),
+        m_messages->show(Texts::ListTooShort.in(m_language.isEnglish()).arg(needed),
                          QString(), MessageBoxes::OkOnly);
         return;
     }

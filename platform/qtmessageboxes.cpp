@@ -3,6 +3,8 @@
 
 #include "qtmessageboxes.h"
 
+#include "platform/texts.h"
+
 #include "interfacelanguage.h"
 
 #include <QApplication>
@@ -40,8 +42,8 @@ int QtMessageBoxes::show(const QString &text, const QString &title, int buttonSe
         break;
     case CancelTryAgainContinue:
         standard(QMessageBox::Cancel, Cancel);
-        add(english ? QStringLiteral("Try Again") : QStringLiteral("أعد المحاولة"), QMessageBox::AcceptRole, TryAgain);
-        add(english ? QStringLiteral("Continue") : QStringLiteral("متابعة"), QMessageBox::AcceptRole, Continue);
+        add(Texts::TryAgain.in(english), QMessageBox::AcceptRole, TryAgain);
+        add(Texts::Continue.in(english), QMessageBox::AcceptRole, Continue);
         break;
     default:
         standard(QMessageBox::Ok, Ok);
