@@ -3,8 +3,6 @@
 
 #include "editorpanel.h"
 
-#include "platform/texts.h"
-
 #include "pairlistdocument.h"
 #include "listtransfer.h"
 #include "pairlisteditor.h"
@@ -17,6 +15,7 @@
 #include "platform/fonts.h"
 #include "platform/interfacelanguage.h"
 #include "platform/speech.h"
+#include "platform/texts.h"
 #include "platform/twips.h"
 
 #include <QAbstractButton>
@@ -463,11 +462,10 @@ void EditorPanel::writeWorksheet(int kind)
     const bool written = Worksheet::writePdf(m_editor.document().data(), Worksheet::Kind(kind), english,
                                              m_transfer->worksheetSeed(), path);
     if (written)
-        m_services.messages->show(Texts::FileSaved.in(english),
-                                  QStringLiteral("Files"), MessageBoxes::OkOnly);
+        m_services.messages->show(Texts::FileSaved.in(english), QStringLiteral("Files"), MessageBoxes::OkOnly);
     else
-        m_services.messages->show(QString::fromUtf16(Texts::Arabic::OpenFailed), QString::fromUtf16(Texts::Arabic::AlertTitle),
-                                  MessageBoxes::CancelTryAgainContinue);
+        m_services.messages->show(QString::fromUtf16(Texts::Arabic::OpenFailed),
+                                  QString::fromUtf16(Texts::Arabic::AlertTitle), MessageBoxes::CancelTryAgainContinue);
 }
 
 void EditorPanel::showEvent(QShowEvent *event)

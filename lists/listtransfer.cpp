@@ -3,8 +3,6 @@
 
 #include "listtransfer.h"
 
-#include "platform/texts.h"
-
 #include "editorhost.h"
 #include "pairlisteditor.h"
 #include "pairtable.h"
@@ -14,6 +12,7 @@
 #include "platform/interfacelanguage.h"
 #include "platform/messageboxes.h"
 #include "platform/random.h"
+#include "platform/texts.h"
 
 namespace {
 const QString filesTitle = QStringLiteral("FILES");

@@ -3,8 +3,6 @@
 
 #include "pairlisteditor.h"
 
-#include "platform/texts.h"
-
 #include "editorhost.h"
 #include "pairlistdocument.h"
 #include "listtransfer.h"
@@ -16,6 +14,7 @@
 #include "platform/interfacelanguage.h"
 #include "platform/keyboardlayouts.h"
 #include "platform/messageboxes.h"
+#include "platform/texts.h"
 
 namespace {
 const QString filesTitle = QStringLiteral("FILES");

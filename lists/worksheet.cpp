@@ -3,11 +3,10 @@
 
 #include "worksheet.h"
 
-#include "platform/texts.h"
-
 #include "platform/fontfit.h"
 #include "platform/fonts.h"
 #include "platform/random.h"
+#include "platform/texts.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>

@@ -3,9 +3,8 @@
 
 #include "qtmessageboxes.h"
 
-#include "platform/texts.h"
-
 #include "interfacelanguage.h"
+#include "texts.h"
 
 #include <QApplication>
 #include <QMessageBox>
