@@ -3,8 +3,6 @@
 
 #include "form1model.h"
 
-#include "platform/texts.h"
-
 #include "zoom.h"
 
 #include "browser/openfilemodel.h"
@@ -15,6 +13,7 @@
 #include "platform/displaysettings.h"
 #include "language.h"
 #include "platform/settings.h"
+#include "platform/texts.h"
 
 namespace {
 const QString speakKey = QStringLiteral("speech/speakEnglishWords");

@@ -3,12 +3,11 @@
 
 #include "recordskeeper.h"
 
-#include "platform/texts.h"
-
 #include "match/matchgame.h"
 #include "match/pairsource.h"
 #include "platform/interfacelanguage.h"
 #include "platform/messageboxes.h"
+#include "platform/texts.h"
 
 RecordsKeeper::RecordsKeeper(MatchGame &game, PairSource &pairs, InterfaceLanguage &language,
                              MessageBoxes *messages, Clock clock, QObject *parent)

@@ -3,8 +3,6 @@
 
 #include "openfile.h"
 
-#include "platform/texts.h"
-
 #include "browser/browserhost.h"
 #include "platform/pressable.h"
 
@@ -13,6 +11,7 @@
 #include "platform/folderlistview.h"
 #include "platform/fonts.h"
 #include "platform/keepontop.h"
+#include "platform/texts.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>

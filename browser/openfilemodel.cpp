@@ -3,13 +3,12 @@
 
 #include "openfilemodel.h"
 
-#include "platform/texts.h"
-
 #include "browserhost.h"
 
 #include "platform/desktopfolder.h"
 #include "platform/filesystem.h"
 #include "platform/messageboxes.h"
+#include "platform/texts.h"
 
 #include <QDir>
 #include <QtMath>

@@ -3,8 +3,6 @@
 
 #include "matchgame.h"
 
-#include "platform/texts.h"
-
 #include "match/pairsource.h"
 #include "platform/filelists.h"
 #include "platform/filesystem.h"
@@ -15,6 +13,7 @@
 #include "platform/services.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
+#include "platform/texts.h"
 
 namespace {
 QString withoutSpaces(QString s)

@@ -3,14 +3,13 @@
 
 #include "matchview.h"
 
-#include "platform/texts.h"
-
 #include "match/matchgame.h"
 #include "match/matchwidgets.h"
 #include "platform/clickablelabel.h"
 #include "platform/fontfit.h"
 #include "platform/fonts.h"
 #include "platform/interfacelanguage.h"
+#include "platform/texts.h"
 #include "platform/twips.h"
 
 #include <cmath>

@@ -3,9 +3,8 @@
 
 #include "recordsmodel.h"
 
-#include "platform/texts.h"
-
 #include "platform/interfacelanguage.h"
+#include "platform/texts.h"
 #include "records/recordstore.h"
 
 #include <QSaveFile>

@@ -3,8 +3,6 @@
 
 #include "gra.h"
 
-#include "platform/texts.h"
-
 #include "platform/pressable.h"
 
 #include "sentences/sentencetile.h"
@@ -18,6 +16,7 @@
 #include "platform/keepontop.h"
 #include "platform/messageboxes.h"
 #include "platform/programfolder.h"
+#include "platform/texts.h"
 #include "platform/twips.h"
 #include "platform/userfolder.h"
 

@@ -3,8 +3,6 @@
 
 #include "spelling.h"
 
-#include "platform/texts.h"
-
 #include "fittedtext.h"
 
 #include "platform/speech.h"
@@ -16,6 +14,7 @@
 #include "platform/keepontop.h"
 #include "platform/messageboxes.h"
 #include "platform/programfolder.h"
+#include "platform/texts.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
