@@ -12,12 +12,11 @@
 #include "sentences/gra.h"
 #include "spelling/spelling.h"
 
-#include "language.h"
-
 #include "platform/clickablelabel.h"
 #include "platform/fonts.h"
 #include "platform/pressable.h"
 #include "platform/svgpicture.h"
+#include "platform/texts.h"
 #include "platform/twips.h"
 #include "zoom.h"
 
@@ -349,15 +348,11 @@ void Form1::buildDisplay()
 void Form1::relabelDisplay()
 {
     const bool english = m_model.isEnglish();
-    m_zoomLabel->setText(english ? QStringLiteral("Zoom") : QStringLiteral("حجم العرض"));
+    m_zoomLabel->setText(Texts::Zoom.in(english));
     for (int i = 0; i < ZoomChoice->count(); ++i)
         ZoomChoice->setItemText(i, Zoom::caption(ZoomChoice->itemData(i).toInt(), english));
-    FullScreen->setText(isFullScreen() ? (english ? QStringLiteral("Leave full screen (Esc)")
-                                                  : QStringLiteral("الخروج من ملء الشاشة (Esc)"))
-                                       : (english ? QStringLiteral("Full screen (F11)")
-                                                  : QStringLiteral("ملء الشاشة (F11)")));
-    m_zoomNote->setText(english ? QStringLiteral("A new zoom takes effect when the program starts again.")
-                                : QStringLiteral("يسري الحجم الجديد عند تشغيل البرنامج مرة أخرى."));
+    FullScreen->setText((isFullScreen() ? Texts::LeaveFullScreen : Texts::FullScreen).in(english));
+    m_zoomNote->setText(Texts::ZoomNote.in(english));
 }
 
 void Form1::setFullScreen(bool fullScreen)
@@ -483,9 +478,9 @@ void Form1::showShell()
     lang->setText(shell.switchCaption());
     const QStringList captions = shell.labelCaptions();
     const bool en = shell.isEnglish();
-    Image1->setAccessibleName(en ? QStringLiteral("Close the program") : QStringLiteral("إغلاق البرنامج"));
-    Image2->setAccessibleName(en ? QStringLiteral("Minimize") : QStringLiteral("تصغير"));
-    Command13[3]->setAccessibleName(en ? QStringLiteral("Next cover picture") : QStringLiteral("صورة الغطاء التالية"));
+    Image1->setAccessibleName(Texts::CloseProgram.in(en));
+    Image2->setAccessibleName(Texts::Minimize.in(en));
+    Command13[3]->setAccessibleName(Texts::NextCoverPicture.in(en));
     for (int i = 0; i < 12; ++i) {
         if (i >= 7 && i <= 9) {
             m_matchView->setLabel7Caption(i, captions.at(i));
@@ -515,7 +510,7 @@ void Form1::showShell()
 void Form1::showSpeakOption()
 {
     const bool english = m_model.isEnglish();
-    SpeakWords->setText(Language::speakOptionCaption(english));
+    SpeakWords->setText(Texts::SpeakEnglishWords.in(english));
     SpeakWords->setLayoutDirection(english ? Qt::LeftToRight : Qt::RightToLeft);
     SpeakWords->setChecked(m_model.speakEnglishWords());
     if (!Options->isVisible())
@@ -601,8 +596,7 @@ void Form1::openRecordsWindow()
     if (!store) {
         // Records that failed were already told about, once.
         if (m_model.records().location().isEmpty() && m_services.messages)
-            m_services.messages->show(m_model.isEnglish() ? QStringLiteral("No records are kept on this computer.")
-                                                          : QStringLiteral("لا تحفظ السجلات على هذا الحاسوب."),
+            m_services.messages->show(Texts::NoRecordsKept.in(m_model.isEnglish()),
                                       QString(), MessageBoxes::OkOnly);
         return;
     }

@@ -13,6 +13,7 @@
 #include "platform/displaysettings.h"
 #include "language.h"
 #include "platform/settings.h"
+#include "platform/texts.h"
 
 namespace {
 const QString speakKey = QStringLiteral("speech/speakEnglishWords");
@@ -190,8 +191,7 @@ void Form1Model::practise(const QStringList &items, const QString &pupil)
         return;
     if (m_editor.isModified() && m_document.pairCount() > 0 && m_services.messages) {
         const int answer = m_services.messages->show(
-            isEnglish() ? QStringLiteral("The list has changes that are not saved. Replace it with the practice list?")
-                        : QStringLiteral("في القائمة تغييرات لم تحفظ، هل تريد استبدالها بقائمة التدريب؟"),
+            Texts::ReplaceWithPractice.in(isEnglish()),
             QString(), MessageBoxes::YesNo);
         if (answer != MessageBoxes::Yes)
             return;
@@ -199,7 +199,7 @@ void Form1Model::practise(const QStringList &items, const QString &pupil)
     m_records.abandon();
     m_shell.Label7_Click(1);
     m_document.setName(pupil == RecordStore::noName() ? QStringLiteral("-") : pupil);
-    m_document.setSubject(isEnglish() ? QStringLiteral("Most-missed words") : QStringLiteral("الكلمات الأكثر خطأ"));
+    m_document.setSubject(Texts::MostMissedWords.in(isEnglish()));
     m_document.setYear(QString::number(QDate::currentDate().year()));
     for (const QString &item : items) {
         const int star = int(item.lastIndexOf(u'*'));

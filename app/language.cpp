@@ -3,53 +3,29 @@
 
 #include "language.h"
 
+#include "platform/texts.h"
+
 namespace Language {
 
 QStringList captionTable()
 {
-    static const char16_t *const texts[] = {
-        u"فتح ملف", u"Open File",
-        u"إنشاء / تحرير ملف", u"Creat / Edit File",
-        u"", u"",
-        u"قائمة الأخطاء", u"List Of Mistakes",
-        u"قائمة الإنجاز", u"Portfolio Assessment",
-        u"الخيارات", u"Options ",
-        u"إغلاق", u"Close",
-        u"اكشف الكلمات", u"Uncover Words",
-        u"لا تخفي الكلمات", u"Do not Cover Words",
-        u"تحدي", u"Challange",
-        u"حول", u"About",
-        u"إعادة الضبط", u"Reset",
-        u"", u"",
-    };
     QStringList table;
-    for (const char16_t *t : texts)
-        table << QString::fromUtf16(t);
+    for (const Texts::Text &caption : Texts::MenuCaptions)
+        table << caption.in(false) << caption.in(true);
     return table;
 }
 
 QStringList labelCaptions(bool english)
 {
-    const QStringList table = captionTable();
     QStringList captions;
-    for (int i = 0, pos = english ? 1 : 0; i < 12; ++i, pos += 2)
-        captions << table.at(pos);
+    for (int i = 0; i < 12; ++i)
+        captions << Texts::MenuCaptions[i].in(english);
     return captions;
 }
 
 QString switchCaption(bool english)
 {
-    return english ? QStringLiteral(" Ar ") : QStringLiteral(" En ");
-}
-
-QString longSwitchCaption(bool english)
-{
-    return english ? QStringLiteral(" Arabic ") : QStringLiteral(" English ");
-}
-
-QString speakOptionCaption(bool english)
-{
-    return english ? QStringLiteral("Speak English words") : QStringLiteral("انطق الكلمات الإنجليزية");
+    return Texts::LanguageSwitch.in(english);
 }
 
 QString speechProblemText(Speech::Problem problem, bool english)
@@ -58,13 +34,11 @@ QString speechProblemText(Speech::Problem problem, bool english)
     case Speech::Problem::None:
         break;
     case Speech::Problem::NoEngine:
-        return english ? QStringLiteral("No speech engine is installed or running.")
-                       : QStringLiteral("لا يوجد محرك نطق مثبت أو عامل");
+        return Texts::NoSpeechEngine.in(english);
     case Speech::Problem::NoVoice:
-        return english ? QStringLiteral("No English voice is installed.")
-                       : QStringLiteral("لا يوجد صوت إنجليزي مثبت");
+        return Texts::NoEnglishVoice.in(english);
     case Speech::Problem::NoDevice:
-        return english ? QStringLiteral("No sound device.") : QStringLiteral("لا يوجد جهاز صوت");
+        return Texts::NoSoundDevice.in(english);
     }
     return QString();
 }

@@ -8,7 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-// Captions of the menu and game-bar labels in both interface languages.
+// The menu and game-bar captions and the other texts the shell picks, drawn
+// from the one catalogue of texts (platform/texts.inc).
 namespace Language {
 // Twenty-six texts, Arabic then English for each label in turn.
 QStringList captionTable();
@@ -16,10 +17,6 @@ QStringList captionTable();
 QStringList labelCaptions(bool english);
 // The switch names the language a click switches to.
 QString switchCaption(bool english);
-// What the file browser writes on the switch while it is open.
-QString longSwitchCaption(bool english);
-// The options panel's check box that turns speech on and off.
-QString speakOptionCaption(bool english);
 // Why speech cannot be turned on.
 QString speechProblemText(Speech::Problem problem, bool english);
 }

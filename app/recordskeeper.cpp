@@ -7,6 +7,7 @@
 #include "match/pairsource.h"
 #include "platform/interfacelanguage.h"
 #include "platform/messageboxes.h"
+#include "platform/texts.h"
 
 RecordsKeeper::RecordsKeeper(MatchGame &game, PairSource &pairs, InterfaceLanguage &language,
                              MessageBoxes *messages, Clock clock, QObject *parent)
@@ -148,8 +149,6 @@ void RecordsKeeper::fail(const QString &reason)
     if (!m_messages)
         return;
     // Said once; the games go on without records.
-    const QString text = m_language.isEnglish()
-        ? QStringLiteral("The pupils' records cannot be written; they are off until the program starts again.")
-        : QStringLiteral("تعذر حفظ سجلات التلاميذ، وقد توقف حفظها حتى يبدأ البرنامج من جديد.");
+    const QString text = Texts::RecordsNotWritten.in(m_language.isEnglish());
     m_messages->show(text + u'\n' + reason, QString(), MessageBoxes::OkOnly);
 }

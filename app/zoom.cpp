@@ -3,6 +3,8 @@
 
 #include "zoom.h"
 
+#include "platform/texts.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -43,7 +45,7 @@ double factor(int zoom, const QSize &available)
 QString caption(int zoom, bool english)
 {
     if (zoom == fitToScreen)
-        return english ? QStringLiteral("Fit to screen") : QStringLiteral("على قدر الشاشة");
+        return Texts::FitToScreen.in(english);
     return QStringLiteral("%1 %").arg(zoom);
 }
 

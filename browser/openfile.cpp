@@ -11,6 +11,7 @@
 #include "platform/folderlistview.h"
 #include "platform/fonts.h"
 #include "platform/keepontop.h"
+#include "platform/texts.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
@@ -84,14 +85,14 @@ void OpenFile::nameControls(bool en)
 {
     // Buttons that show only an icon, and lists and boxes without a label,
     // are named for screen readers in the interface language.
-    ComdRefresh->setAccessibleName(en ? QStringLiteral("Refresh") : QStringLiteral("تحديث"));
-    Image2->setAccessibleName(en ? QStringLiteral("Close") : QStringLiteral("إغلاق"));
+    ComdRefresh->setAccessibleName(Texts::Refresh.in(en));
+    Image2->setAccessibleName(Texts::Close.in(en));
     Pressable::mark(Image2);
-    Dir1->setAccessibleName(en ? QStringLiteral("Folders") : QStringLiteral("المجلدات"));
-    File1->setAccessibleName(en ? QStringLiteral("Files") : QStringLiteral("الملفات"));
-    Drive1->setAccessibleName(en ? QStringLiteral("Drives") : QStringLiteral("الأقراص"));
-    Text1->setAccessibleName(en ? QStringLiteral("File name") : QStringLiteral("اسم الملف"));
-    Text2->setAccessibleName(en ? QStringLiteral("New folder name") : QStringLiteral("اسم المجلد الجديد"));
+    Dir1->setAccessibleName(Texts::Folders.in(en));
+    File1->setAccessibleName(Texts::Files.in(en));
+    Drive1->setAccessibleName(Texts::Drives.in(en));
+    Text1->setAccessibleName(Texts::FileNameField.in(en));
+    Text2->setAccessibleName(Texts::NewFolderName.in(en));
 }
 
 void OpenFile::build()

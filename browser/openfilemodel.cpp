@@ -8,20 +8,16 @@
 #include "platform/desktopfolder.h"
 #include "platform/filesystem.h"
 #include "platform/messageboxes.h"
+#include "platform/texts.h"
 
 #include <QDir>
 #include <QtMath>
 
 namespace {
-const QString alertCaption = QStringLiteral("   رسالة تنبيه   ");
-const QString openError = QStringLiteral(" عذرًا، حصل خطأ أثناء فتح الملف ");
-const QString saveErrorArabic = QStringLiteral(" عذرًا، حصل خطأ أثناء حفظ الملف ");
-const QString saveErrorEnglish = QStringLiteral("Sorry, the file could not be saved.");
+const QString alertCaption = QString::fromUtf16(Texts::Arabic::AlertTitle);
+const QString openError = QString::fromUtf16(Texts::Arabic::OpenFailed);
 const QString noFileToDelete = QStringLiteral(" لم يتم تحديد ملف لحذفه ");
 const QString askDelete = QStringLiteral(" هل تريد حذف الملف؟ ");
-const QString deleteFailedArabic = QStringLiteral(" تعذّر حذف الملف، فقد يكون للقراءة فقط أو لم يعد موجودًا ");
-const QString deleteFailedEnglish = QStringLiteral("The file could not be deleted: it may be read-only or no longer there.");
-const QString arabicFileName = QStringLiteral("اسم الملف");
 
 bool sameCaseRules(const QString &a, const QString &b)
 {
@@ -67,15 +63,10 @@ void OpenFileModel::setUp(const QRect &mainWindow, const QString &workingFolder)
     if (!moveToFolder(start) && !m_drives.drives().isEmpty())
         moveToFolder(m_drives.drives().first());
 
-    if (m_host.isEnglish()) {
-        m_captions = {QStringLiteral("Desktop"), QStringLiteral("Documents"), QStringLiteral("Downloads"),
-                      QStringLiteral("File Name"), QStringLiteral("OK"), QStringLiteral("Close")};
-        m_host.setLanguageSwitchCaption(QStringLiteral(" Arabic "));
-    } else {
-        m_captions = {QStringLiteral("سطح المكتب"), QStringLiteral("المستندات"), QStringLiteral("التنزيلات"),
-                      arabicFileName, QStringLiteral("موافق"), QStringLiteral("إغلاق")};
-        m_host.setLanguageSwitchCaption(QStringLiteral(" English "));
-    }
+    const bool english = m_host.isEnglish();
+    m_captions = {Texts::Desktop.in(english), Texts::Documents.in(english), Texts::Downloads.in(english),
+                  Texts::FileNameCaption.in(english), Texts::Ok.in(english), Texts::Close.in(english)};
+    m_host.setLanguageSwitchCaption(Texts::LongLanguageSwitch.in(english));
     Q_EMIT moved();
     Q_EMIT changed();
 }
@@ -131,7 +122,7 @@ void OpenFileModel::confirm()
     m_host.setMainWindowEnabled(true);
     // The title strip names the list that is open: the load routine sets it
     // once a list is really read, not here from a selection.
-    m_captions.fileName = arabicFileName;
+    m_captions.fileName = Texts::FileNameCaption.in(false);
     Q_EMIT changed();
     // Saving without a name is answered by the save routine: a name is needed.
     if (m_fileNameEntry.isEmpty() && !m_saveBanner)
@@ -164,7 +155,7 @@ void OpenFileModel::confirm()
 QString OpenFileModel::failureText(bool saving, bool english, const QString &reason)
 {
     // What failed, then why, in the interface language.
-    const QString what = saving ? (english ? saveErrorEnglish : saveErrorArabic) : openError;
+    const QString what = saving ? Texts::SaveError.in(english) : openError;
     return reason.isEmpty() ? what : what + QLatin1Char('\n') + reason;
 }
 
@@ -330,7 +321,7 @@ void OpenFileModel::deleteFile()
     m_files.refresh();
     Q_EMIT changed();
     if (!removed)
-        boxes.show(m_host.isEnglish() ? deleteFailedEnglish : deleteFailedArabic, alertCaption, MessageBoxes::OkOnly);
+        boxes.show(Texts::DeleteFailed.in(m_host.isEnglish()), alertCaption, MessageBoxes::OkOnly);
 }
 
 QString OpenFileModel::desktopPath() const

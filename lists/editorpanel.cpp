@@ -15,6 +15,7 @@
 #include "platform/fonts.h"
 #include "platform/interfacelanguage.h"
 #include "platform/speech.h"
+#include "platform/texts.h"
 #include "platform/twips.h"
 
 #include <QAbstractButton>
@@ -41,6 +42,7 @@
 #include <QToolButton>
 
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -290,30 +292,31 @@ EditorPanel::EditorPanel(QWidget *form, PairListEditor &editor, const Services &
 void EditorPanel::relabel()
 {
     const bool en = m_language.isEnglish();
-    auto name = [en](QWidget *w, const char *english, const QString &arabic) {
-        w->setAccessibleName(en ? QString::fromUtf8(english) : arabic);
+    const std::pair<QWidget *, Texts::Text> names[] = {
+        {Command6, Texts::CloseEditor},
+        {Check1, Texts::OpenAFile},
+        {NewFile, Texts::NewList},
+        {Check6, Texts::SaveTheFile},
+        {Check7, Texts::AddFromFile},
+        {FileInfo[0], Texts::ListName},
+        {FileInfo[1], Texts::ListSubject},
+        {FileInfo[2], Texts::ListYear},
+        {Option1[0], Texts::Seconds90},
+        {Option1[1], Texts::Seconds60},
+        {Option1[2], Texts::Seconds30},
+        {Option1[3], Texts::NoCountdown},
+        {Text1, Texts::Word},
+        {Text2, Texts::Meaning},
+        {Go, Texts::AddThePair},
+        {Check9, Texts::EnglishKeyboard},
+        {Check4, Texts::ArabicKeyboard},
+        {Command8, Texts::EditSelectedPair},
+        {SaveList, Texts::PairsOfTheList},
     };
-    name(Command6, "Close the editor", QStringLiteral("إغلاق المحرر"));
-    name(Check1, "Open a file", QStringLiteral("فتح ملف"));
-    name(NewFile, "New list", QStringLiteral("قائمة جديدة"));
-    name(Check6, "Save the file", QStringLiteral("حفظ الملف"));
-    name(Check7, "Add from a file", QStringLiteral("إضافة من ملف"));
-    name(FileInfo[0], "Name", QStringLiteral("الاسم"));
-    name(FileInfo[1], "Subject", QStringLiteral("المادة"));
-    name(FileInfo[2], "Year", QStringLiteral("العام"));
-    name(Option1[0], "90 seconds", QStringLiteral("90 ثانية"));
-    name(Option1[1], "60 seconds", QStringLiteral("60 ثانية"));
-    name(Option1[2], "30 seconds", QStringLiteral("30 ثانية"));
-    name(Option1[3], "No countdown", QStringLiteral("بدون عد تنازلي"));
-    name(Text1, "Word", QStringLiteral("الكلمة"));
-    name(Text2, "Meaning", QStringLiteral("المعنى"));
-    name(Go, "Add the pair", QStringLiteral("أضف الزوج"));
-    name(Check9, "English keyboard for the word", QStringLiteral("لوحة مفاتيح إنجليزية للكلمة"));
-    name(Check4, "Arabic keyboard for the meaning", QStringLiteral("لوحة مفاتيح عربية للمعنى"));
-    name(Command8, "Edit the selected pair", QStringLiteral("تحرير الزوج المحدد"));
-    name(SaveList, "Pairs of the list", QStringLiteral("ثنائيات القائمة"));
+    for (const auto &[widget, text] : names)
+        widget->setAccessibleName(text.in(en));
     // The listen action's button inside the word box.
-    Listen->setText(en ? QStringLiteral("Listen to the word") : QStringLiteral("استمع إلى الكلمة"));
+    Listen->setText(Texts::ListenToWord.in(en));
     Listen->setToolTip(Listen->text());
     for (QAbstractButton *b : Text1->findChildren<QAbstractButton *>())
         b->setAccessibleName(Listen->text());
@@ -408,19 +411,16 @@ void EditorPanel::setTransfer(ListTransfer &transfer)
         menu->setFont(Fonts::sans(10));
         const bool en = m_transfer->isEnglish();
         menu->setLayoutDirection(en ? Qt::LeftToRight : Qt::RightToLeft);
-        auto text = [en](const char *english, const char16_t *arabic) {
-            return en ? QString::fromUtf8(english) : QString::fromUtf16(arabic);
-        };
         const int sheet = int(Worksheet::Kind::MatchingSheet), cards = int(Worksheet::Kind::FlashCards);
-        menu->addAction(text("Print a matching sheet…", u"طباعة ورقة توصيل…"), this,
+        menu->addAction(Texts::PrintMatchingSheet.in(en), this,
                         [this, sheet] { printWorksheet(sheet); });
-        menu->addAction(text("Print flash cards…", u"طباعة بطاقات…"), this, [this, cards] { printWorksheet(cards); });
+        menu->addAction(Texts::PrintFlashCards.in(en), this, [this, cards] { printWorksheet(cards); });
         menu->addSeparator();
-        menu->addAction(text("Matching sheet as PDF…", u"ورقة التوصيل ملف PDF…"), this,
+        menu->addAction(Texts::MatchingSheetPdf.in(en), this,
                         [this, sheet] { writeWorksheet(sheet); });
-        menu->addAction(text("Flash cards as PDF…", u"البطاقات ملف PDF…"), this, [this, cards] { writeWorksheet(cards); });
+        menu->addAction(Texts::FlashCardsPdf.in(en), this, [this, cards] { writeWorksheet(cards); });
         menu->addSeparator();
-        menu->addAction(text("Save as a spreadsheet (.csv)…", u"حفظ جدولا بصيغة CSV…"), m_transfer,
+        menu->addAction(Texts::SaveSpreadsheet.in(en), m_transfer,
                         &ListTransfer::exportRequest);
         menu->popup(PrintMenu->mapToGlobal(QPoint(0, PrintMenu->height())));
     });
@@ -435,7 +435,7 @@ void EditorPanel::printWorksheet(int kind)
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(m_editor.document().subject());
     QPrintPreviewDialog preview(&printer, window());
-    preview.setWindowTitle(english ? QStringLiteral("Print") : QStringLiteral("طباعة"));
+    preview.setWindowTitle(Texts::Print.in(english));
     preview.resize(window()->size() * 9 / 10);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter *device) {
         QPainter painter(device);
@@ -452,10 +452,9 @@ void EditorPanel::writeWorksheet(int kind)
     QString folder = m_services.desktop->desktopPath();
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    const QString suffix = kind == int(Worksheet::Kind::FlashCards) ? (english ? QStringLiteral(" cards") : QStringLiteral(" بطاقات"))
-                                                                      : QString();
+    const QString suffix = kind == int(Worksheet::Kind::FlashCards) ? Texts::CardsSuffix.in(english) : QString();
     const QString path = QFileDialog::getSaveFileName(
-        window(), english ? QStringLiteral("Save as PDF") : QStringLiteral("حفظ ملف PDF"),
+        window(), Texts::SaveAsPdf.in(english),
         QDir(folder).filePath(m_editor.document().subject() + suffix + QStringLiteral(".pdf")),
         QStringLiteral("PDF (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
     if (path.isEmpty())
@@ -463,11 +462,10 @@ void EditorPanel::writeWorksheet(int kind)
     const bool written = Worksheet::writePdf(m_editor.document().data(), Worksheet::Kind(kind), english,
                                              m_transfer->worksheetSeed(), path);
     if (written)
-        m_services.messages->show(english ? QStringLiteral("The File is Saved") : QStringLiteral("تم حفظ الملف"),
-                                  QStringLiteral("Files"), MessageBoxes::OkOnly);
+        m_services.messages->show(Texts::FileSaved.in(english), QStringLiteral("Files"), MessageBoxes::OkOnly);
     else
-        m_services.messages->show(QStringLiteral(" عذرًا، حصل خطأ أثناء فتح الملف "), QStringLiteral("   رسالة تنبيه   "),
-                                  MessageBoxes::CancelTryAgainContinue);
+        m_services.messages->show(QString::fromUtf16(Texts::Arabic::OpenFailed),
+                                  QString::fromUtf16(Texts::Arabic::AlertTitle), MessageBoxes::CancelTryAgainContinue);
 }
 
 void EditorPanel::showEvent(QShowEvent *event)

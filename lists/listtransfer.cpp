@@ -12,6 +12,7 @@
 #include "platform/interfacelanguage.h"
 #include "platform/messageboxes.h"
 #include "platform/random.h"
+#include "platform/texts.h"
 
 namespace {
 const QString filesTitle = QStringLiteral("FILES");
@@ -29,16 +30,12 @@ ListTransfer::ListTransfer(PairListEditor &editor, EditorHost &host, const Servi
 
 QString ListTransfer::badLinesText(int lines, bool english)
 {
-    if (english)
-        return lines == 1 ? QStringLiteral("1 line could not be read")
-                          : QStringLiteral("%1 lines could not be read").arg(lines);
-    return lines == 1 ? QStringLiteral("تعذرت قراءة سطر واحد") : QStringLiteral("تعذرت قراءة %1 من الأسطر").arg(lines);
+    return lines == 1 ? Texts::OneBadLine.in(english) : Texts::BadLines.in(english).arg(lines);
 }
 
 QString ListTransfer::moreColumnsText(bool english)
 {
-    return english ? QStringLiteral("Only the first two columns were used.")
-                   : QStringLiteral("استُخدم العمودان الأولان فقط.");
+    return Texts::TwoColumnsUsed.in(english);
 }
 
 bool ListTransfer::isEnglish() const
@@ -78,8 +75,7 @@ void ListTransfer::exportRequest()
 bool ListTransfer::worksheetRequest()
 {
     if (WorksheetContent::pairsOf(m_editor.document().pairs()).isEmpty()) {
-        tell(m_language.isEnglish() ? QStringLiteral("There are no pairs to print.")
-                                    : QStringLiteral("لا توجد كلمات للطباعة"));
+        tell(Texts::NothingToPrint.in(m_language.isEnglish()));
         return false;
     }
     m_seed = quint64(m_services.random->uniform() * 9007199254740992.0) + 1;

@@ -14,6 +14,7 @@
 #include "platform/interfacelanguage.h"
 #include "platform/keyboardlayouts.h"
 #include "platform/messageboxes.h"
+#include "platform/texts.h"
 
 namespace {
 const QString filesTitle = QStringLiteral("FILES");
@@ -139,14 +140,13 @@ void PairListEditor::saveRequest()
     }
     for (int i = 0; i < 3; ++i) {
         if (m_document.headerField(i).isEmpty()) {
-            const QString text = QStringLiteral("فضلا أكمل بيانات الملف");
-            message(text, text, QString(), MessageBoxes::OkOnly);
+            message(QStringLiteral("فضلا أكمل بيانات الملف"), QString(), MessageBoxes::OkOnly);
             setSaveMode(false);
             return;
         }
     }
     if (m_document.pairCount() <= 3) {
-        message(QStringLiteral("Not enough enties"), QStringLiteral("عدد كلمات  المتشابهات غير كاف"),
+        message(Texts::NotEnoughEntries.in(m_language.isEnglish()),
                 filesTitle, MessageBoxes::OkOnly);
         setSaveMode(false);
         return;
@@ -256,8 +256,7 @@ void PairListEditor::editSelected()
     if (m_selected < 0 || m_selected >= m_document.pairCount())
         return;
     if (!m_left.isEmpty() || !m_right.isEmpty()) {
-        const int answer = message(QStringLiteral("There is a text, do you want to repace it?"),
-                                   QStringLiteral("يوجد نص سابق هل تريد استبداله"), filesTitle,
+        const int answer = message(Texts::ReplaceText.in(m_language.isEnglish()), filesTitle,
                                    MessageBoxes::OkCancel);
         // The list may have changed while the box was open.
         if (answer != MessageBoxes::Ok || m_selected < 0 || m_selected >= m_document.pairCount())
@@ -279,9 +278,9 @@ void PairListEditor::emptyList()
 
 // --- save and load
 
-int PairListEditor::message(const QString &english, const QString &arabic, const QString &title, int buttons)
+int PairListEditor::message(const QString &text, const QString &title, int buttons)
 {
-    return m_services.messages->show(m_language.isEnglish() ? english : arabic, title, buttons);
+    return m_services.messages->show(text, title, buttons);
 }
 
 QString PairListEditor::failureText(PairListFile::Failure failure, bool english)
@@ -289,27 +288,24 @@ QString PairListEditor::failureText(PairListFile::Failure failure, bool english)
     using F = PairListFile::Failure;
     switch (failure) {
     case F::DiskFull:
-        return english ? QStringLiteral("The disk is full.") : QStringLiteral("القرص ممتلئ.");
+        return Texts::DiskFull.in(english);
     case F::NoPermission:
-        return english ? QStringLiteral("You have no permission to use this file or folder.")
-                       : QStringLiteral("ليس لديك إذن باستخدام هذا الملف أو المجلد.");
+        return Texts::NoPermission.in(english);
     case F::NoFolder:
-        return english ? QStringLiteral("The folder does not exist.") : QStringLiteral("المجلد غير موجود.");
+        return Texts::NoSuchFolder.in(english);
     case F::BadName:
-        return english ? QStringLiteral("The file name is not allowed.")
-                       : QStringLiteral("اسم الملف غير مسموح به.");
+        return Texts::NameNotAllowed.in(english);
     case F::NoFile:
-        return english ? QStringLiteral("The file does not exist.") : QStringLiteral("الملف غير موجود.");
+        return Texts::NoSuchFile.in(english);
     case F::NotPairList:
-        return english ? QStringLiteral("The file is not a word-pair list.")
-                       : QStringLiteral("الملف ليس قائمة كلمات متشابهة.");
+        return Texts::NotPairList.in(english);
     case F::TooBig:
-        return english ? QStringLiteral("The file is too big.") : QStringLiteral("الملف كبير جدا.");
+        return Texts::FileTooBig.in(english);
     case F::None:
     case F::Other:
         break;
     }
-    return english ? QStringLiteral("The file could not be used.") : QStringLiteral("تعذر استخدام الملف.");
+    return Texts::FileNotUsable.in(english);
 }
 
 QString PairListEditor::fileNameFor(const QString &typedName)
@@ -337,13 +333,12 @@ bool PairListEditor::isAllowedName(const QString &typedName)
 PairListEditor::SaveResult PairListEditor::Save(const QString &folder, const QString &typedName)
 {
     if (typedName.isEmpty()) {
-        message(QStringLiteral("Please, write the file name!"), QStringLiteral("فضلا، اكتب اسم الملف"),
+        message(Texts::WriteFileName.in(m_language.isEnglish()),
                 filesTitle, MessageBoxes::OkOnly);
         return {SaveResult::EmptyName, QString(), QString()};
     }
     if (!isAllowedName(typedName)) {
-        message(QStringLiteral("This name cannot be used for a file. Please write another name."),
-                QStringLiteral("لا يصلح هذا الاسم اسما لملف، فضلا اكتب اسما آخر"), filesTitle, MessageBoxes::OkOnly);
+        message(Texts::NameUnusable.in(m_language.isEnglish()), filesTitle, MessageBoxes::OkOnly);
         return {SaveResult::Refused, typedName, QString()};
     }
     // Nothing is turned into '?' behind the teacher's back.
@@ -357,11 +352,8 @@ PairListEditor::SaveResult PairListEditor::Save(const QString &folder, const QSt
                 ++i;
         }
         const QString list = shown.join(QLatin1Char(' '));
-        const int answer = message(
-            QStringLiteral("The file cannot hold these characters; they would be saved as \"?\": %1\nSave anyway?")
-                .arg(list),
-            QStringLiteral("لا يمكن حفظ هذه الحروف في الملف، وستحفظ على شكل \"?\": %1\nهل تريد الحفظ رغم ذلك؟").arg(list),
-            filesTitle, MessageBoxes::YesNo);
+        const int answer = message(Texts::UnsavableCharacters.in(m_language.isEnglish()).arg(list), filesTitle,
+                                   MessageBoxes::YesNo);
         if (answer != MessageBoxes::Yes)
             return {SaveResult::Kept, QString(), QString()};
     }
@@ -370,8 +362,7 @@ PairListEditor::SaveResult PairListEditor::Save(const QString &folder, const QSt
     const QString path = FileNames::join(folder, fileName);
     const bool exists = m_services.files->isFile(path) || m_services.files->isFolder(path);
     if (exists) {
-        const int answer = message(QStringLiteral("There is a file with the same name, do you want to replce it?"),
-                                   QStringLiteral("الملف موجود مسبقا هل تريد استبداله؟"), filesTitle,
+        const int answer = message(Texts::ReplaceFile.in(m_language.isEnglish()), filesTitle,
                                    MessageBoxes::OkCancel);
         if (answer != MessageBoxes::Ok)
             return {SaveResult::Declined, fileName, QString()};
@@ -385,7 +376,7 @@ PairListEditor::SaveResult PairListEditor::Save(const QString &folder, const QSt
     m_modified = false;
     m_host.refreshBrowserAfterSave();
     setSaveMode(false);
-    message(QStringLiteral("The File is Saved"), QStringLiteral("تم حفظ الملف"), QStringLiteral("Files"),
+    message(Texts::FileSaved.in(m_language.isEnglish()), QStringLiteral("Files"),
             MessageBoxes::OkOnly);
     return {SaveResult::Saved, fileName, QString()};
 }
@@ -434,10 +425,8 @@ PairListEditor::LoadResult PairListEditor::LoadFile(const QString &folder, const
         return LoadResult::Failed;
     }
     if (!append && hasWorkToLose()) {
-        const int answer = message(
-            QStringLiteral("The list has changes that are not saved. Open the file and lose them?"),
-            QStringLiteral("في القائمة تغييرات لم تحفظ، هل تريد فتح الملف وفقدانها؟"), filesTitle,
-            MessageBoxes::YesNo);
+        const int answer = message(Texts::OpenAndLoseChanges.in(m_language.isEnglish()), filesTitle,
+                                   MessageBoxes::YesNo);
         if (answer != MessageBoxes::Yes)
             return LoadResult::Declined;
     }
@@ -445,7 +434,7 @@ PairListEditor::LoadResult PairListEditor::LoadFile(const QString &folder, const
     // Pairs added from a file make a list that no file holds yet.
     m_modified = append;
     if (!notice.isEmpty())
-        message(notice, notice, filesTitle, MessageBoxes::OkOnly);
+        message(notice, filesTitle, MessageBoxes::OkOnly);
     Q_EMIT startButtonShown();
     setAppendMode(false);
     setOpenMode(false);

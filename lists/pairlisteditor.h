@@ -126,7 +126,7 @@ private:
     void appendRequest();
     void setPanelVisible(bool visible);
     void emptyBoxes();
-    int message(const QString &english, const QString &arabic, const QString &title, int buttons);
+    int message(const QString &text, const QString &title, int buttons);
 
     PairListDocument &m_document;
     EditorHost &m_host;

@@ -6,6 +6,7 @@
 #include "platform/fontfit.h"
 #include "platform/fonts.h"
 #include "platform/random.h"
+#include "platform/texts.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -39,11 +40,6 @@ constexpr double headerHeight = 120;
 constexpr double rowHeight = 30;
 constexpr double wordSize = 15;
 
-QString tr2(bool english, const char *en, const char16_t *ar)
-{
-    return english ? QString::fromUtf8(en) : QString::fromUtf16(ar);
-}
-
 // Draws `text` in `rect`, shrunk down to two thirds of its size and then cut
 // with an ellipsis so that it never runs out of its place.
 // Left and right are meant as seen on the page, whatever the direction.
@@ -74,8 +70,7 @@ void drawHeader(QPainter &painter, const Page &page, const QString &title, const
     drawFitted(painter, QRectF(left, page.pt(margin + 32), right - left, page.pt(18)), Fonts::sans(11),
                subtitle, Qt::AlignHCenter, direction);
     if (nameLine) {
-        const QString line = english ? QStringLiteral("Name: ______________________________     Date: ____________")
-                                     : QStringLiteral("الاسم: ______________________________     التاريخ: ____________");
+        const QString line = Texts::NameAndDateLine.in(english);
         drawFitted(painter, QRectF(left, page.pt(margin + 52), right - left, page.pt(20)), Fonts::sans(12), line,
                    side, direction);
     }
@@ -90,10 +85,8 @@ void drawHeader(QPainter &painter, const Page &page, const QString &title, const
 void drawMatchingPage(QPainter &painter, const Page &page, const QString &subject, const MatchingPage &content,
                       bool english, bool key)
 {
-    const QString title = subject.trimmed().isEmpty() ? tr2(english, "Matching", u"توصيل") : subject;
-    const QString subtitle = key ? tr2(english, "Answer key", u"مفتاح الإجابة")
-                                 : tr2(english, "Write the letter of the meaning beside each word.",
-                                       u"اكتب حرف المعنى بجانب كل كلمة.");
+    const QString title = subject.trimmed().isEmpty() ? Texts::Matching.in(english) : subject;
+    const QString subtitle = (key ? Texts::AnswerKey : Texts::WriteTheLetter).in(english);
     drawHeader(painter, page, key ? title + QStringLiteral(" — ") + subtitle : title,
                key ? QString() : subtitle, english, !key);
 

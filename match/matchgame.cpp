@@ -13,6 +13,7 @@
 #include "platform/services.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
+#include "platform/texts.h"
 
 namespace {
 QString withoutSpaces(QString s)
@@ -260,9 +261,7 @@ void MatchGame::Command14_Click()
     // how many pairs it would need.
     if (!canDeal()) {
         const QString needed = QString::number(pairsNeeded());
-        m_messages->show(m_language.isEnglish()
-                             ? QStringLiteral("This list is too short: a game needs at least %1 pairs.").arg(needed)
-                             : QStringLiteral("هذه القائمة قصيرة: تحتاج اللعبة إلى %1 من الأزواج على الأقل").arg(needed),
+        m_messages->show(Texts::ListTooShort.in(m_language.isEnglish()).arg(needed),
                          QString(), MessageBoxes::OkOnly);
         return;
     }

@@ -9,6 +9,7 @@
 #include "platform/fontfit.h"
 #include "platform/fonts.h"
 #include "platform/interfacelanguage.h"
+#include "platform/texts.h"
 #include "platform/twips.h"
 
 #include <cmath>
@@ -104,10 +105,11 @@ MatchView::MatchView(QWidget *form, MatchGame &game, const Services &, Interface
     m_command14->hide();
     connect(m_command14, &QAbstractButton::clicked, &m_game, &MatchGame::Command14_Click);
 
-    const struct { int index, left, width; const char16_t *caption; } labels[] = {
-        {7, 945, 1950, u"اكشف الكلمات"},
-        {8, 4830, 1980, u"لا تخفي الكلمات"},
-        {9, 2970, 1440, u"تحدي"},
+    // Arabic until the shell's captions arrive.
+    const struct { int index, left, width; } labels[] = {
+        {7, 945, 1950},
+        {8, 4830, 1980},
+        {9, 2970, 1440},
     };
     for (const auto &l : labels) {
         auto *label = new ClickableLabel(m_frame3);
@@ -122,7 +124,7 @@ MatchView::MatchView(QWidget *form, MatchGame &game, const Services &, Interface
         pal.setColor(QPalette::WindowText, pal.color(QPalette::Text));
         label->setPalette(pal);
         m_label7[l.index - 7] = label;
-        setLabel7Caption(l.index, QString::fromUtf16(l.caption));
+        setLabel7Caption(l.index, Texts::MenuCaptions[l.index].in(false));
         const int index = l.index;
         connect(label, &ClickableLabel::clicked, this, [this, index] { Q_EMIT label7Clicked(index); });
         connect(label, &ClickableLabel::hovered, this, [this, index] { Q_EMIT label7Hovered(index); });
@@ -351,17 +353,15 @@ void MatchView::nameControls()
 {
     // The panel's and the counters' names follow the language too.
     const bool en = m_language.isEnglish();
-    m_text4->setAccessibleName(en ? QStringLiteral("Pupil's name") : QStringLiteral("اسم التلميذ"));
-    m_list4->setAccessibleName(en ? QStringLiteral("Portfolio") : QStringLiteral("قائمة الإنجاز"));
-    m_list5->setAccessibleName(en ? QStringLiteral("Mistakes") : QStringLiteral("قائمة الأخطاء"));
-    m_image3->setAccessibleName(en ? QStringLiteral("Wrong tries") : QStringLiteral("عدد المحاولات الخاطئة"));
-    m_image4->setAccessibleName(en ? QStringLiteral("Right tries") : QStringLiteral("عدد المحاولات الصحيحة"));
-    m_picture5->setAccessibleName(en ? QStringLiteral("More time") : QStringLiteral("وقت إضافي"));
-    m_picture6->setAccessibleName(en ? QStringLiteral("More time") : QStringLiteral("وقت إضافي"));
-    const QString caption = m_language.isEnglish() ? QStringLiteral("Records") : QStringLiteral("السجلات");
-    m_recordsButton->setText(caption);
-    m_recordsButton->setAccessibleName(m_language.isEnglish() ? QStringLiteral("Pupils' records")
-                                                              : QStringLiteral("سجلات التلاميذ"));
+    m_text4->setAccessibleName(Texts::PupilName.in(en));
+    m_list4->setAccessibleName(Texts::PortfolioListName.in(en));
+    m_list5->setAccessibleName(Texts::MistakesListName.in(en));
+    m_image3->setAccessibleName(Texts::WrongTries.in(en));
+    m_image4->setAccessibleName(Texts::RightTries.in(en));
+    m_picture5->setAccessibleName(Texts::MoreTime.in(en));
+    m_picture6->setAccessibleName(Texts::MoreTime.in(en));
+    m_recordsButton->setText(Texts::Records.in(en));
+    m_recordsButton->setAccessibleName(Texts::PupilsRecords.in(en));
 }
 
 QWidget *MatchView::board() const { return m_board; }
@@ -422,8 +422,7 @@ void MatchView::refresh()
         tile->setEnabled(p.enabled);
         cover->setEnabled(p.coverEnabled);
         cover->setPicture(coverPath(p.coverPicture));
-        cover->setAccessibleName(english ? QStringLiteral("Covered word %1").arg(i + 1)
-                                         : QStringLiteral("كلمة مغطاة %1").arg(i + 1));
+        cover->setAccessibleName(Texts::CoveredWord.in(english).arg(i + 1));
         const bool coverHadFocus = cover->window()->focusWidget() == cover;
         setShown(tile, tileSeen);
         // A cover lies above its word; raising it only when it appears keeps
@@ -466,17 +465,16 @@ void MatchView::refresh()
         QString value;
         switch (m_game.dial()) {
         case MatchGame::DialStop:
-            value = en ? QStringLiteral("stopped") : QStringLiteral("متوقف");
+            value = Texts::CountdownStopped.in(en);
             break;
         case MatchGame::DialTick:
-            value = en ? QStringLiteral("done") : QStringLiteral("تم");
+            value = Texts::CountdownDone.in(en);
             break;
         case MatchGame::DialFrame:
-            value = en ? QStringLiteral("%1 seconds left").arg(qMax(0, int(m_game.countdownRemaining())))
-                       : QStringLiteral("بقي %1 ثانية").arg(qMax(0, int(m_game.countdownRemaining())));
+            value = Texts::SecondsLeft.in(en).arg(qMax(0, int(m_game.countdownRemaining())));
             break;
         }
-        const QString name = (en ? QStringLiteral("Countdown: ") : QStringLiteral("العد التنازلي: ")) + value;
+        const QString name = Texts::Countdown.in(en) + value;
         if (m_dial->accessibleName() != name)
             m_dial->setAccessibleName(name);
     }

@@ -3,24 +3,19 @@
 
 #include "messageline.h"
 
+#include "platform/texts.h"
+
 #include <QStringList>
 
 #include <algorithm>
 
 QString MessageLine::textOf(int index)
 {
-    // Arabic and English of each message, in message order.
-    static const char16_t *const texts[] = {
-        u"مرحبا", u"Hi",
-        u"اكتشف الثنائية", u"Zoze Rez Izezezize",
-        u"فكر في الإجابة للحظة", u"Think of the ansewrs for awhile",
-        u"جيد", u"Good",
-        u"جيد جدا", u"Very Good",
-        u"ممتاز", u"Excellent",
-    };
-    if (index < 0 || index >= int(std::size(texts)))
+    // Arabic and English of each message in turn: index is twice the
+    // message, plus one for English.
+    if (index < 0 || index >= 2 * int(std::size(Texts::Messages)))
         return QString();
-    return QString::fromUtf16(texts[index]);
+    return Texts::Messages[index / 2].in(index % 2 == 1);
 }
 
 void MessageLine::infoSender(bool english, const Counters &counters)

@@ -4,6 +4,7 @@
 #include "qtmessageboxes.h"
 
 #include "interfacelanguage.h"
+#include "texts.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -40,8 +41,8 @@ int QtMessageBoxes::show(const QString &text, const QString &title, int buttonSe
         break;
     case CancelTryAgainContinue:
         standard(QMessageBox::Cancel, Cancel);
-        add(english ? QStringLiteral("Try Again") : QStringLiteral("أعد المحاولة"), QMessageBox::AcceptRole, TryAgain);
-        add(english ? QStringLiteral("Continue") : QStringLiteral("متابعة"), QMessageBox::AcceptRole, Continue);
+        add(Texts::TryAgain.in(english), QMessageBox::AcceptRole, TryAgain);
+        add(Texts::Continue.in(english), QMessageBox::AcceptRole, Continue);
         break;
     default:
         standard(QMessageBox::Ok, Ok);

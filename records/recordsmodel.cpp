@@ -4,6 +4,7 @@
 #include "recordsmodel.h"
 
 #include "platform/interfacelanguage.h"
+#include "platform/texts.h"
 #include "records/recordstore.h"
 
 #include <QSaveFile>
@@ -81,35 +82,16 @@ QString RecordsModel::outcomeText(GameRecord::Outcome outcome) const
 
 QString RecordsModel::text(Text which) const
 {
-    // Arabic and English of each text, in the order of Text.
-    static const char16_t *const texts[][2] = {
-        {u"سجلات التلاميذ", u"Pupils' records"},
-        {u"التلاميذ", u"Pupils"},
-        {u"الألعاب", u"Games"},
-        {u"نسبة الإجابات الصحيحة", u"Accuracy over time"},
-        {u"أكثر الثنائيات خطأً", u"Most-missed pairs"},
-        {u"تدرّب على هذه", u"Practise these"},
-        {u"تصدير CSV", u"Export CSV"},
-        {u"إغلاق", u"Close"},
-        {u"التاريخ", u"Date"},
-        {u"المادة", u"Subject"},
-        {u"الأزواج", u"Pairs"},
-        {u"صحيح", u"Right"},
-        {u"خطأ", u"Wrong"},
-        {u"الدقة", u"Accuracy"},
-        {u"التقدير", u"Rating"},
-        {u"الثواني", u"Seconds"},
-        {u"النتيجة", u"Outcome"},
-        {u"فاز", u"won"},
-        {u"انتهى الوقت", u"timed out"},
-        {u"لم تكتمل", u"abandoned"},
-        {u"لا توجد ألعاب مسجلة بعد", u"No games recorded yet"},
-        {u"لا أخطاء مسجلة", u"Nothing missed"},
-        {u"تم تصدير السجلات", u"The records were exported"},
-        {u"تعذر حفظ الملف", u"The file could not be saved"},
+    // The catalogue's entry for each Text, in the order of Text.
+    static constexpr Texts::Text texts[] = {
+        Texts::PupilsRecords, Texts::Pupils, Texts::Games, Texts::AccuracyOverTime, Texts::MostMissedPairs,
+        Texts::PractiseThese, Texts::ExportCsv, Texts::Close, Texts::DateColumn, Texts::SubjectColumn,
+        Texts::PairsColumn, Texts::RightColumn, Texts::WrongColumn, Texts::AccuracyColumn, Texts::RatingColumn,
+        Texts::SecondsColumn, Texts::OutcomeColumn, Texts::Won, Texts::TimedOut, Texts::Abandoned,
+        Texts::NoGamesYet, Texts::NothingMissed, Texts::RecordsExported, Texts::FileNotSaved,
     };
     static_assert(std::size(texts) == TextCount, "one pair of texts for each Text");
     if (which < 0 || which >= TextCount)
         return QString();
-    return QString::fromUtf16(texts[which][m_language.isEnglish() ? 1 : 0]);
+    return texts[which].in(m_language.isEnglish());
 }

@@ -16,6 +16,7 @@
 #include "platform/keepontop.h"
 #include "platform/messageboxes.h"
 #include "platform/programfolder.h"
+#include "platform/texts.h"
 #include "platform/twips.h"
 #include "platform/userfolder.h"
 
@@ -274,10 +275,10 @@ Gra::Gra(QWidget *mainWindow, const Services &services, const InterfaceLanguage 
     connect(Command31, &QPushButton::clicked, this, &Gra::Command31_Click);
     connect(Command15, &QPushButton::clicked, this, &Gra::Command15_Click);
     // The buttons show only icons: screen readers hear their names.
-    Command1->setAccessibleName(text("Open a sentence file", "فتح ملف جمل"));
-    Command34->setAccessibleName(text("Clear the sentence line", "مسح سطر الجملة"));
-    Command31->setAccessibleName(text("Next question", "السؤال التالي"));
-    Command15->setAccessibleName(text("Show all the words again", "إظهار كل الكلمات من جديد"));
+    Command1->setAccessibleName(Texts::OpenSentenceFile.in(english()));
+    Command34->setAccessibleName(Texts::ClearSentenceLine.in(english()));
+    Command31->setAccessibleName(Texts::NextQuestion.in(english()));
+    Command15->setAccessibleName(Texts::ShowAllWords.in(english()));
 
     title = new TitleStrip(this);
     title->setObjectName(QStringLiteral("title"));
@@ -287,7 +288,7 @@ Gra::Gra(QWidget *mainWindow, const Services &services, const InterfaceLanguage 
     Image2->setToolTip(QStringLiteral("Close"));
     Image2->installEventFilter(this);
     Pressable::mark(Image2);
-    Image2->setAccessibleName(text("Close", "إغلاق"));
+    Image2->setAccessibleName(Texts::Close.in(english()));
     Image3 = makeLabel(title, "Image3", Twips::rect(12300, 15, 270, 345));
     Image3->setPixmap(closeBoxPixmap(Image3->size(), true, devicePixelRatioF()));
 
@@ -300,7 +301,7 @@ Gra::Gra(QWidget *mainWindow, const Services &services, const InterfaceLanguage 
     Image4->setToolTip(QStringLiteral("Close"));
     Image4->installEventFilter(this);
     Pressable::mark(Image4);
-    Image4->setAccessibleName(text("Close the file panel", "إغلاق لوحة الملفات"));
+    Image4->setAccessibleName(Texts::CloseFilePanel.in(english()));
     Drive1 = new QComboBox(OpenFilePic);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     Drive1->setGeometry(Twips::rect(45, 480, 3300, 360));
@@ -319,9 +320,9 @@ Gra::Gra(QWidget *mainWindow, const Services &services, const InterfaceLanguage 
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(Twips::rect(3450, 480, 3855, 3375));
     File1->setFont(Fonts::sans(10));
-    File1->setAccessibleName(text("Sentence files", "ملفات الجمل"));
-    Dir1->setAccessibleName(text("Folders", "المجلدات"));
-    Drive1->setAccessibleName(text("Drives", "الأقراص"));
+    File1->setAccessibleName(Texts::SentenceFiles.in(english()));
+    Dir1->setAccessibleName(Texts::Folders.in(english()));
+    Drive1->setAccessibleName(Texts::Drives.in(english()));
     Home = new QPushButton(OpenFilePic);
     Home->setObjectName(QStringLiteral("Home"));
     Home->setGeometry(Twips::rect(45, 3900, 3300, 495));
@@ -369,8 +370,8 @@ void Gra::Form_Load()
     QuesPic->hide();
     Label4->setText(QStringLiteral("0"));
     Label5->setText(QStringLiteral("0"));
-    Home->setText(text("Sentence files", "ملفات الجمل"));
-    Home->setToolTip(text("The program's sentence files and your own", "ملفات الجمل في البرنامج وملفاتك"));
+    Home->setText(Texts::SentenceFiles.in(english()));
+    Home->setToolTip(Texts::SentenceFilesTip.in(english()));
 
     // The drive and folder lists start at the user's own sentence folder,
     // made when it is not there yet, so that it is easy to find and fill.
@@ -711,9 +712,9 @@ void Gra::dealTiles()
         m_tiles.first()->setFocus(Qt::TabFocusReason);
 }
 
-QString Gra::text(const char *english, const char *arabic) const
+bool Gra::english() const
 {
-    return m_language && m_language->isEnglish() ? QString::fromUtf8(english) : QString::fromUtf8(arabic);
+    return m_language && m_language->isEnglish();
 }
 
 QString Gra::problemText(SentenceExercise::Problem problem) const
@@ -722,15 +723,15 @@ QString Gra::problemText(SentenceExercise::Problem problem) const
     case SentenceExercise::Problem::None:
         break;
     case SentenceExercise::Problem::NoFile:
-        return text("Choose a sentence file, then press Open.", "اختر ملف جمل لتبدأ.");
+        return Texts::ChooseSentenceFile.in(english());
     case SentenceExercise::Problem::Unreadable:
-        return text("This sentence file cannot be read.", "لا يمكن قراءة ملف الجمل هذا.");
+        return Texts::SentenceFileUnreadable.in(english());
     case SentenceExercise::Problem::TooLarge:
-        return text("This file is too large to be a sentence file.", "هذا الملف أكبر من أن يكون ملف جمل.");
+        return Texts::SentenceFileTooLarge.in(english());
     case SentenceExercise::Problem::NotText:
-        return text("This file is not a text file of sentences.", "هذا الملف ليس ملفا نصيا للجمل.");
+        return Texts::NotSentenceFile.in(english());
     case SentenceExercise::Problem::NoPairs:
-        return text("This file holds no questions with their answers.", "لا يحوي هذا الملف أسئلة مع أجوبتها.");
+        return Texts::NoQuestions.in(english());
     }
     return QString();
 }
@@ -754,9 +755,7 @@ void Gra::reportLoad()
     if (skipped > 0) {
         const QString count = QString::number(skipped);
         const QString most = QString::number(SentenceExercise::maxAnswerWords);
-        const QString left = text("Answers left out for having more than %2 words, too many to show: %1.",
-                                  "أجوبة تُركت لأن في كل منها أكثر من %2 كلمة، وهذا أكثر مما يُعرض: %1.")
-                                 .arg(count, most);
+        const QString left = Texts::AnswersLeftOut.in(english()).arg(count, most);
         message = message.isEmpty() ? left : message + QLatin1Char('\n') + left;
     }
     if (!message.isEmpty())

@@ -84,8 +84,8 @@ private:
     void showDrives();
     void showFolders();
     QString questionText() const;
-    // The English or the Arabic text, as the interface shows.
-    QString text(const char *english, const char *arabic) const;
+    // Whether the interface speaks English; Arabic without a language service.
+    bool english() const;
     QString problemText(SentenceExercise::Problem problem) const;
     // Tells, in a message box, what was wrong with the file just opened.
     void reportLoad();

@@ -14,6 +14,7 @@
 #include "platform/keepontop.h"
 #include "platform/messageboxes.h"
 #include "platform/programfolder.h"
+#include "platform/texts.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
@@ -178,16 +179,16 @@ Spelling::Spelling(QWidget *mainWindow, const Services &services, const Interfac
     connect(Command10, &QPushButton::clicked, this, &Spelling::Command10_Click);
     connect(Command12, &QPushButton::clicked, this, &Spelling::Command12_Click);
     // The buttons show only icons: screen readers hear their names.
-    Command1->setAccessibleName(text("Word lists", "قوائم الكلمات"));
-    Command15->setAccessibleName(text("Take back", "تراجع"));
-    Command14->setAccessibleName(text("Next word", "الكلمة التالية"));
-    Command10->setAccessibleName(text("Hint", "تلميح"));
-    Command12->setAccessibleName(text("Close", "إغلاق"));
+    Command1->setAccessibleName(Texts::WordLists.in(english()));
+    Command15->setAccessibleName(Texts::TakeBack.in(english()));
+    Command14->setAccessibleName(Texts::NextWord.in(english()));
+    Command10->setAccessibleName(Texts::Hint.in(english()));
+    Command12->setAccessibleName(Texts::Close.in(english()));
     Listen = command("Listen", 2205, "folder", QStringLiteral("Listen"));
     Listen->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
     Listen->setVisible(m_services.speech && m_services.speech->available());
     connect(Listen, &QPushButton::clicked, this, &Spelling::Listen_Click);
-    Listen->setAccessibleName(text("Listen", "استمع"));
+    Listen->setAccessibleName(Texts::Listen.in(english()));
 
     Label1 = new FittedText(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -230,9 +231,9 @@ Spelling::Spelling(QWidget *mainWindow, const Services &services, const Interfac
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(Twips::rect(3570, 30, 4110, 3330));
     File1->setFont(Fonts::sans(9));
-    File1->setAccessibleName(text("Word lists", "قوائم الكلمات"));
-    Dir1->setAccessibleName(text("Folders", "المجلدات"));
-    Drive1->setAccessibleName(text("Drives", "الأقراص"));
+    File1->setAccessibleName(Texts::WordLists.in(english()));
+    Dir1->setAccessibleName(Texts::Folders.in(english()));
+    Drive1->setAccessibleName(Texts::Drives.in(english()));
     connect(File1, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!m_syncing)
             m_files->setSelectedIndex(row);
@@ -368,9 +369,9 @@ void Spelling::File1_DblClick()
     reportRead();
 }
 
-QString Spelling::text(const char *english, const char *arabic) const
+bool Spelling::english() const
 {
-    return m_language && m_language->isEnglish() ? QString::fromUtf8(english) : QString::fromUtf8(arabic);
+    return m_language && m_language->isEnglish();
 }
 
 void Spelling::reportRead()
@@ -380,26 +381,24 @@ void Spelling::reportRead()
     case SpellingList::Problem::None:
         break;
     case SpellingList::Problem::Unreadable:
-        lines << text("This word list cannot be opened.", "لا يمكن فتح قائمة الكلمات هذه.");
+        lines << Texts::WordListUnopenable.in(english());
         break;
     case SpellingList::Problem::NotText:
-        lines << text("This file is not a word list.", "هذا الملف ليس قائمة كلمات.");
+        lines << Texts::NotWordList.in(english());
         break;
     case SpellingList::Problem::NoPairs:
-        lines << text("This file holds no words to spell: each line needs a word, a star (*) and its meaning.",
-                      "لا يحوي هذا الملف كلمات للتهجئة: يحتاج كل سطر إلى كلمة ثم نجمة (*) ثم معناها.");
+        lines << Texts::NoWordsToSpell.in(english());
         break;
     case SpellingList::Problem::AllTooLong:
-        lines << text("Every word in this file is longer than %1 letters.", "كل كلمة في هذا الملف أطول من %1 حرفا.")
-                     .arg(SpellingList::maxWordLength);
+        lines << Texts::EveryWordTooLong.in(english()).arg(SpellingList::maxWordLength);
         break;
     }
     if (m_list.problem() == SpellingList::Problem::None && m_list.longWordsSkipped() > 0)
-        lines << text("Words left out for being longer than %1 letters: %2.", "كلمات تُركت لأنها أطول من %1 حرفا: %2.")
+        lines << Texts::WordsLeftOut.in(english())
                      .arg(SpellingList::maxWordLength)
                      .arg(m_list.longWordsSkipped());
     if (m_list.cluesCut() > 0)
-        lines << text("Meanings cut short for being longer than %1 letters: %2.", "معانٍ قُصّرت لأنها أطول من %1 حرفا: %2.")
+        lines << Texts::MeaningsCutShort.in(english())
                      .arg(SpellingList::maxClueLength)
                      .arg(m_list.cluesCut());
     if (!lines.isEmpty())

@@ -76,8 +76,8 @@ private:
     void showFolders();
     void showFiles();
     void showDrives();
-    // The English or the Arabic text, as the interface shows.
-    QString text(const char *english, const char *arabic) const;
+    // Whether the interface speaks English; Arabic without a language service.
+    bool english() const;
     // Tells, in a message box, why a list gave no word or what was cut.
     void reportRead();
 
