@@ -6,6 +6,7 @@
 #include "form1.h"
 #include "form1model.h"
 #include "platform/pressable.h"
+#include "platform/fonts.h"
 #include "platform/settings.h"
 
 #include <QApplication>
@@ -15,6 +16,10 @@
 Program::Program()
 {
     Pressable::installAccessibility();
+    // Labels that take the keyboard focus lay out their text in a document
+    // that starts in the application's font: let that be a face the window
+    // uses anyway, not the desktop's default.
+    QApplication::setFont(Fonts::sans(9));
     m_services.preloadSounds({QStringLiteral("Flip.WAV"), QStringLiteral("Right.WAV"), QStringLiteral("BLIP.wav"),
                               QStringLiteral("fa_defau.wav"), QStringLiteral("ALRMOFF.WAV"), QStringLiteral("win.WAV")});
     m_model = std::make_unique<Form1Model>(m_services.services());
