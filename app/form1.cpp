@@ -14,6 +14,7 @@
 
 #include "platform/clickablelabel.h"
 #include "platform/fonts.h"
+#include "platform/picturestore.h"
 #include "platform/pressable.h"
 #include "platform/svgpicture.h"
 #include "platform/texts.h"
@@ -58,11 +59,12 @@ void stylePanel(QWidget *panel)
                              .arg(panel->objectName()));
 }
 
-QToolButton *iconButton(QWidget *parent, const QString &picture, const QString &toolTip, int left, int top, int width, int height)
+QToolButton *iconButton(QWidget *parent, PictureStore &store, const QString &picture, const QString &toolTip, int left,
+                        int top, int width, int height)
 {
     auto *b = new QToolButton(parent);
     b->setIconSize(Twips::rect(0, 0, width, height).size() - QSize(6, 6));
-    b->setIcon(SvgIcons::icon(picture, b->iconSize()));
+    b->setIcon(SvgIcons::icon(picture, b->iconSize(), store));
     b->setAutoRaise(true);
     b->setToolTip(toolTip);
     b->setAccessibleName(toolTip);
@@ -87,8 +89,8 @@ Form1::Form1(Form1Model &model, const Services &services, QWidget *parent)
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("Zelm"));
     // One drawn size: the window system scales it for its task bar and switcher.
-    setWindowIcon(SvgIcons::icon(QStringLiteral(":/pictures/icon.svg"), QSize(64, 64)));
-    m_background = new SvgPicture(QStringLiteral(":/pictures/background.svg"), this);
+    setWindowIcon(SvgIcons::icon(QStringLiteral(":/pictures/icon.svg"), QSize(64, 64), *m_services.pictures));
+    m_background = new SvgPicture(QStringLiteral(":/pictures/background.svg"), *m_services.pictures, this);
     m_background->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     buildTitle();
@@ -137,7 +139,7 @@ Form1::~Form1()
 
 void Form1::buildTitle()
 {
-    Title = new SvgPicture(QStringLiteral(":/pictures/title.svg"), this);
+    Title = new SvgPicture(QStringLiteral(":/pictures/title.svg"), *m_services.pictures, this);
     Title->setObjectName(QStringLiteral("Title"));
     place(Title, 0, 0, 26580, 435);
     Title->installEventFilter(this);
@@ -192,7 +194,7 @@ QLabel *Form1::makeLabel7(int index, QWidget *parent, int top)
 
 void Form1::buildMenu()
 {
-    MainMenu = new SvgPicture(QStringLiteral(":/pictures/menu.svg"), this);
+    MainMenu = new SvgPicture(QStringLiteral(":/pictures/menu.svg"), *m_services.pictures, this);
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
     place(MainMenu, 10575, 6060, 3495, 3525);
 
@@ -202,11 +204,12 @@ void Form1::buildMenu()
     // Index 2 lies outside the visible part of the window.
     makeLabel7(2, this, 0)->setGeometry(-400, -400, 10, 10);
 
-    OpenIt = iconButton(MainMenu, QStringLiteral(":/pictures/icon_open.svg"), QStringLiteral("فتح"), 330, 690, 390, 345);
-    Command3 = iconButton(MainMenu, QStringLiteral(":/pictures/icon_edit.svg"), QStringLiteral("إضافة أو تحرير القوائم"), 330, 1020, 390, 345);
-    Command18 = iconButton(MainMenu, QStringLiteral(":/pictures/icon_options.svg"), QString(), 330, 1935, 390, 345);
+    PictureStore &pictures = *m_services.pictures;
+    OpenIt = iconButton(MainMenu, pictures, QStringLiteral(":/pictures/icon_open.svg"), QStringLiteral("فتح"), 330, 690, 390, 345);
+    Command3 = iconButton(MainMenu, pictures, QStringLiteral(":/pictures/icon_edit.svg"), QStringLiteral("إضافة أو تحرير القوائم"), 330, 1020, 390, 345);
+    Command18 = iconButton(MainMenu, pictures, QStringLiteral(":/pictures/icon_options.svg"), QString(), 330, 1935, 390, 345);
     Command18->setAccessibleName(QStringLiteral("Options"));
-    Command5 = iconButton(MainMenu, QStringLiteral(":/pictures/icon_reset.svg"), QStringLiteral("مسح المدخلات"), 330, 2280, 390, 345);
+    Command5 = iconButton(MainMenu, pictures, QStringLiteral(":/pictures/icon_reset.svg"), QStringLiteral("مسح المدخلات"), 330, 2280, 390, 345);
 }
 
 void Form1::buildAbout()
@@ -225,7 +228,7 @@ void Form1::buildAbout()
     title->setAlignment(Qt::AlignCenter);
     place(title, 1485, 255, 7815, 405);
 
-    auto *picture = new SvgPicture(QStringLiteral(":/pictures/about.svg"), Update);
+    auto *picture = new SvgPicture(QStringLiteral(":/pictures/about.svg"), *m_services.pictures, Update);
     place(picture, 3390, 1245, 3060, 1980);
 
     auto *version = new QLabel(QStringLiteral("V 4"), Update);
@@ -298,7 +301,7 @@ void Form1::buildOptions()
     up->setToolTip(QStringLiteral("رفع الصوت"));
     place(up, 1380, 30, 360, 360);
 
-    auto *picture = new SvgPicture(QStringLiteral(":/pictures/options.svg"), Options);
+    auto *picture = new SvgPicture(QStringLiteral(":/pictures/options.svg"), *m_services.pictures, Options);
     picture->setObjectName(QStringLiteral("Picture8"));
     place(picture, 3945, 1545, 3825, 3900);
 
@@ -502,7 +505,8 @@ void Form1::showShell()
     showSpeakOption();
     const QString cover = QStringLiteral("cover%1").arg(shell.coverPicture());
     if (Command13[3]->property("cover").toString() != cover) {
-        Command13[3]->setIcon(SvgIcons::icon(QStringLiteral(":/pictures/%1.svg").arg(cover), Command13[3]->iconSize()));
+        Command13[3]->setIcon(
+            SvgIcons::icon(QStringLiteral(":/pictures/%1.svg").arg(cover), Command13[3]->iconSize(), *m_services.pictures));
         Command13[3]->setProperty("cover", cover);
     }
 }

@@ -5,8 +5,8 @@
 
 #include "form1.h"
 #include "form1model.h"
-#include "platform/pressable.h"
 #include "platform/fonts.h"
+#include "platform/pressable.h"
 #include "platform/settings.h"
 
 #include <QApplication>
@@ -16,6 +16,8 @@
 Program::Program()
 {
     Pressable::installAccessibility();
+    // Before any text is laid out, so that fonts are matched among our own.
+    Fonts::keepToOwnFamilies();
     // Labels that take the keyboard focus lay out their text in a document
     // that starts in the application's font: let that be a face the window
     // uses anyway, not the desktop's default.

@@ -3,8 +3,11 @@
 
 #include "realservices.h"
 
+#include <QStandardPaths>
+
 RealServices::RealServices()
     : m_messages(QStringLiteral("Zelm"))
+    , m_pictures(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/pictures"))
 {
 }
 
@@ -23,6 +26,7 @@ Services RealServices::services()
     s.display = &m_display;
     s.speech = &m_speech;
     s.settings = &m_settings;
+    s.pictures = &m_pictures;
     return s;
 }
 

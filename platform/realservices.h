@@ -7,6 +7,7 @@
 #include "storeddisplaysettings.h"
 #include "filesystem.h"
 #include "mixingsoundplayer.h"
+#include "picturestore.h"
 #include "programfolder.h"
 #include "qtmessageboxes.h"
 #include "qtsettings.h"
@@ -42,4 +43,5 @@ private:
     QtSettings m_settings;
     StoredDisplaySettings m_display{m_settings};
     QtSpeech m_speech;
+    FolderPictureStore m_pictures;
 };

@@ -15,6 +15,7 @@ class UserFolder;
 class DisplaySettings;
 class Speech;
 class Settings;
+class PictureStore;
 
 // The platform services a window or model is given through its constructor.
 // No pointer is ever null: RealServices and FakePlatform fill every one, and
@@ -34,4 +35,5 @@ struct Services
     DisplaySettings *display = nullptr;
     Speech *speech = nullptr;
     Settings *settings = nullptr;
+    PictureStore *pictures = nullptr;
 };

@@ -3,15 +3,22 @@
 
 #include "svgpicture.h"
 
+#include "picturestore.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QSvgRenderer>
 
-SvgPicture::SvgPicture(const QString &path, QWidget *parent)
+SvgPicture::SvgPicture(const QString &path, PictureStore &store, QWidget *parent)
     : QWidget(parent)
+    , m_store(store)
 {
     setPath(path);
 }
@@ -26,58 +33,125 @@ void SvgPicture::setPath(const QString &path)
 void SvgPicture::paintEvent(QPaintEvent *)
 {
     // Read on first sight: pictures of hidden panels cost nothing at start-up.
-    // The first paint draws straight from the file and keeps nothing, since
-    // neither the parsed file nor a pixmap of it is needed for a while; a
-    // widget redrawn over the picture later takes its pixels from the cache.
+    // The first paint keeps nothing, since the picture is not needed again for
+    // a while; a widget redrawn over it later takes its pixels from the cache.
     QPainter p(this);
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (!m_painted) {
         m_painted = true;
-        QSvgRenderer renderer(m_path);
-        if (renderer.isValid())
-            renderer.render(&p, QRectF(rect()));
+        QImage image = SvgIcons::image(m_path, pixels, m_store);
+        image.setDevicePixelRatio(ratio);
+        p.drawImage(rect(), image);
         return;
     }
-    const QPixmap picture = SvgIcons::pixmap(m_path, size(), devicePixelRatioF());
-    if (!picture.isNull())
-        p.drawPixmap(rect(), picture);
+    const QString key = QStringLiteral("svg:%1:%2x%3").arg(m_path).arg(pixels.width()).arg(pixels.height());
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap::fromImage(SvgIcons::image(m_path, pixels, m_store));
+        QPixmapCache::insert(key, picture);
+    }
+    picture.setDevicePixelRatio(ratio);
+    p.drawPixmap(rect(), picture);
+}
+
+namespace {
+// A stored picture: this header, then its rows of premultiplied ARGB pixels.
+struct StoredHeader
+{
+    char magic[4];
+    qint32 width;
+    qint32 height;
+};
+constexpr char storedMagic[4] = {'Z', 'P', 'X', '1'};
+
+qsizetype storedSize(const QSize &pixels)
+{
+    return qsizetype(sizeof(StoredHeader)) + qsizetype(pixels.width()) * 4 * pixels.height();
+}
+
+// The kept picture, if the entry is whole and of a size the request allows.
+QImage fromStore(const QByteArray &kept, const QSize &pixels, SvgIcons::Fit fit)
+{
+    StoredHeader header;
+    if (kept.size() < qsizetype(sizeof header))
+        return {};
+    memcpy(&header, kept.constData(), sizeof header);
+    const QSize size(header.width, header.height);
+    const bool allowed = fit == SvgIcons::Fit::Stretch
+        ? size == pixels
+        : !size.isEmpty() && size.width() <= pixels.width() && size.height() <= pixels.height();
+    if (memcmp(header.magic, storedMagic, 4) != 0 || !allowed || kept.size() != storedSize(size))
+        return {};
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const qsizetype rowBytes = qsizetype(size.width()) * 4;
+    const char *rows = kept.constData() + sizeof header;
+    for (int y = 0; y < size.height(); ++y)
+        memcpy(image.scanLine(y), rows + y * rowBytes, size_t(rowBytes));
+    return image;
+}
+
+QByteArray toStore(const QImage &image)
+{
+    QByteArray bytes(storedSize(image.size()), Qt::Uninitialized);
+    const StoredHeader header{{storedMagic[0], storedMagic[1], storedMagic[2], storedMagic[3]},
+                              image.width(), image.height()};
+    memcpy(bytes.data(), &header, sizeof header);
+    const qsizetype rowBytes = qsizetype(image.width()) * 4;
+    for (int y = 0; y < image.height(); ++y)
+        memcpy(bytes.data() + sizeof header + y * rowBytes, image.constScanLine(y), size_t(rowBytes));
+    return bytes;
+}
 }
 
 namespace SvgIcons {
 
-QPixmap pixmap(const QString &path, const QSize &size, qreal devicePixelRatio, Fit fit)
+QImage image(const QString &path, const QSize &pixels, PictureStore &store, Fit fit)
 {
-    if (path.isEmpty() || size.isEmpty())
+    if (path.isEmpty() || pixels.isEmpty())
         return {};
-    const QString key = QStringLiteral("svg:%1:%2x%3@%4:%5")
-                            .arg(path)
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(devicePixelRatio)
-                            .arg(int(fit));
-    QPixmap drawn;
-    if (QPixmapCache::find(key, &drawn))
-        return drawn;
-    QSvgRenderer renderer(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray svg = file.readAll();
+    // The key names the file's contents, the size asked for and the drawing
+    // code, so an entry never outlives any of them.
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(svg);
+    hash.addData(QByteArrayView(qVersion()));
+    const QString key = QStringLiteral("%1x%2%3.").arg(pixels.width()).arg(pixels.height()).arg(int(fit))
+        + QString::fromLatin1(hash.result().toHex().left(16));
+    const QString group = QFileInfo(path).completeBaseName();
+    QImage kept = fromStore(store.read(group, key), pixels, fit);
+    if (!kept.isNull())
+        return kept;
+
+    QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         return {};
-    QSize logical = size;
+    QSize drawnSize = pixels;
     if (fit == Fit::KeepAspect && !renderer.defaultSize().isEmpty())
-        logical = renderer.defaultSize().scaled(size, Qt::KeepAspectRatio);
-    drawn = QPixmap(logical * devicePixelRatio);
+        drawnSize = renderer.defaultSize().scaled(pixels, Qt::KeepAspectRatio);
+    if (drawnSize.isEmpty())
+        return {};
+    QImage drawn(drawnSize, QImage::Format_ARGB32_Premultiplied);
     drawn.fill(Qt::transparent);
     {
         QPainter p(&drawn);
-        renderer.render(&p, QRectF(QPointF(), QSizeF(drawn.size())));
+        renderer.render(&p, QRectF(QPointF(), QSizeF(drawnSize)));
     }
-    drawn.setDevicePixelRatio(devicePixelRatio);
-    QPixmapCache::insert(key, drawn);
+    store.write(group, key, toStore(drawn));
     return drawn;
 }
 
-QIcon icon(const QString &path, const QSize &size)
+QIcon icon(const QString &path, const QSize &size, PictureStore &store)
 {
-    const QPixmap drawn = pixmap(path, size, qApp ? qApp->devicePixelRatio() : 1.0, Fit::KeepAspect);
-    return drawn.isNull() ? QIcon() : QIcon(drawn);
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap drawn = QPixmap::fromImage(image(path, (QSizeF(size) * ratio).toSize(), store, Fit::KeepAspect));
+    if (drawn.isNull())
+        return QIcon();
+    drawn.setDevicePixelRatio(ratio);
+    return QIcon(drawn);
 }
 
 }

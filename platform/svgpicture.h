@@ -5,16 +5,19 @@
 
 #include <QWidget>
 
+class PictureStore;
 class QIcon;
+class QImage;
 class QPixmap;
 
 // A picture drawn from an SVG file, stretched to the widget; sharp at any
-// screen scale. Mouse events pass through unless told otherwise.
+// screen scale. Mouse events pass through unless told otherwise. Once drawn at
+// a size, its pixels are kept in the store, and later starts read them back.
 class SvgPicture : public QWidget
 {
     Q_OBJECT
 public:
-    explicit SvgPicture(const QString &path, QWidget *parent = nullptr);
+    SvgPicture(const QString &path, PictureStore &store, QWidget *parent = nullptr);
     void setPath(const QString &path);
     QString path() const { return m_path; }
 
@@ -23,19 +26,19 @@ protected:
 
 private:
     QString m_path;
+    PictureStore &m_store;
     bool m_painted = false;
 };
 
-// SVG files drawn once per size into Qt's pixmap cache, at the device pixel
-// ratio they are shown at. Repaints and icons take the drawn pixmap instead of
-// reading the file again.
+// SVG files drawn at the size they are shown at, in device pixels. What is
+// drawn is kept in the store; later runs read the pixels back instead of the
+// file, unless the file or the size has changed.
 namespace SvgIcons {
 enum class Fit { Stretch, KeepAspect };
-// The file drawn into a pixmap of the given logical size (stretched), or of
-// the largest size with the file's proportions that fits it (kept aspect).
-// Null when the file cannot be read.
-QPixmap pixmap(const QString &path, const QSize &size, qreal devicePixelRatio, Fit fit = Fit::Stretch);
+// The file stretched to the size, or at the largest size with the file's
+// proportions that fits it (kept aspect). Null when the file cannot be read.
+QImage image(const QString &path, const QSize &pixels, PictureStore &store, Fit fit = Fit::Stretch);
 // An icon of one pixmap for buttons whose icon size is the given size, drawn
 // as an SVG icon would be: proportions kept, centred by the button.
-QIcon icon(const QString &path, const QSize &size);
+QIcon icon(const QString &path, const QSize &size, PictureStore &store);
 }

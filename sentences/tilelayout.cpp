@@ -3,6 +3,7 @@
 
 #include "tilelayout.h"
 
+#include "platform/fonts.h"
 #include "platform/twips.h"
 
 #include <QFontMetrics>
@@ -30,7 +31,7 @@ Row lay(const QStringList &words, const QFont &base, const QRect &model, int pad
         int h = QFontMetrics(font).height();
         if (arabic) {
             QFont face = font;
-            face.setFamilies({QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Naskh Arabic")});
+            face.setFamilies({Fonts::NotoSansArabic, Fonts::NotoNaskhArabic});
             h = qMax(h, QFontMetrics(face).height());
         }
         return h;

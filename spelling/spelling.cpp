@@ -46,8 +46,7 @@ QFont clueFont()
 {
     // A Naskh face reads like a schoolbook; Latin clues keep a plain sans.
     QFont f = Fonts::sans(36);
-    f.setFamilies(QStringList{QStringLiteral("Noto Sans"), QStringLiteral("Noto Naskh Arabic"),
-                              QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")});
+    f.setFamilies({Fonts::NotoSans, Fonts::NotoNaskhArabic, Fonts::NotoSansArabic, Fonts::DejaVuSans});
     return f;
 }
 
@@ -55,7 +54,7 @@ QFont letterFont(double pointSize)
 {
     // A round, open face with a single-storey a, easy for beginners to read.
     QFont f = Fonts::friendly(pointSize);
-    QStringList families{QStringLiteral("URW Gothic")};
+    QStringList families{Fonts::UrwGothic};
     families << f.families();
     f.setFamilies(families);
     return f;

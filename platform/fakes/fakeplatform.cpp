@@ -69,5 +69,6 @@ Services FakePlatform::services()
     s.display = &display;
     s.speech = &speech;
     s.settings = &settings;
+    s.pictures = &pictures;
     return s;
 }

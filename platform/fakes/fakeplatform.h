@@ -11,6 +11,7 @@
 #include "platform/keepontop.h"
 #include "platform/keyboardlayouts.h"
 #include "platform/messageboxes.h"
+#include "platform/picturestore.h"
 #include "platform/programfolder.h"
 #include "platform/random.h"
 #include "platform/services.h"
@@ -19,6 +20,7 @@
 #include "platform/userfolder.h"
 #include "platform/speech.h"
 
+#include <QHash>
 #include <QList>
 #include <QQueue>
 #include <QStringList>
@@ -144,6 +146,24 @@ public:
     QVariantHash values;
 };
 
+// Keeps its pictures in memory and records what was written.
+class FakePictureStore : public PictureStore
+{
+public:
+    QByteArray read(const QString &group, const QString &key) const override
+    {
+        const auto it = entries.constFind(group);
+        return it != entries.cend() && it->first == key ? it->second : QByteArray();
+    }
+    void write(const QString &group, const QString &key, const QByteArray &bytes) override
+    {
+        entries.insert(group, {key, bytes});
+        written << group;
+    }
+    QHash<QString, std::pair<QString, QByteArray>> entries;
+    QStringList written;
+};
+
 // One of each fake, bundled.
 class FakePlatform
 {
@@ -163,4 +183,5 @@ public:
     FakeDisplaySettings display;
     FakeSpeech speech;
     FakeSettings settings;
+    FakePictureStore pictures;
 };
