@@ -4,7 +4,7 @@
 // A learner's and a teacher's way through the whole main window, with the
 // real widgets: open a list through the browser, play it to the win, then
 // write a new list in the editor and save it.
-#include "app/form1.h"
+#include "formfixture.h"
 
 #include "browser/openfile.h"
 #include "browser/openfilemodel.h"
@@ -38,13 +38,6 @@
 namespace {
 const QStringList fruitPairs{QStringLiteral("apple * تفاحة"), QStringLiteral("banana * موز"),
                              QStringLiteral("grape * عنب"), QStringLiteral("lemon * ليمون")};
-
-void writeFile(const QString &path, const QStringList &lines)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(TextLines::join(lines));
-}
 
 void clickItem(QListWidget *list, const QString &text, bool twice = false)
 {
@@ -102,9 +95,8 @@ private Q_SLOTS:
 void tst_TypicalUse::learnerOpensAndWins()
 {
     QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("fruit.zelm")),
-              QStringList{QStringLiteral("Fruit words"), QStringLiteral("English"), QStringLiteral("2014"), QStringLiteral("1")}
-                  + fruitPairs);
+    QVERIFY(writeLines(dir.filePath(QStringLiteral("fruit.zelm")),
+                       QStringList{"Fruit words", "English", "2014", "1"} + fruitPairs));
     FakePlatform platform;
     platform.random.fallback = 0.37;
     Form1Model model(platform.services());
@@ -311,22 +303,10 @@ void tst_TypicalUse::exercisesFromTheOptionsPanel()
     QFETCH(bool, spelling);
     QFETCH(bool, english);
 
-    QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("fruit.zelm")),
-              QStringList{QStringLiteral("Fruit words"), QStringLiteral("English"), QStringLiteral("2014"),
-                          QStringLiteral("1"), QStringLiteral("grape * عنب")});
-    writeFile(dir.filePath(QStringLiteral("lesson.txt")),
-              QStringList{QStringLiteral("What is he?"), QStringLiteral("He is a teacher .")});
-    FakePlatform platform;
-    platform.programFolder.folder = dir.path();
-    platform.random.fallback = 0.37;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    if (english)
-        QTest::mouseClick(form.lang, Qt::LeftButton);
-    QCOMPARE(form.isEnglish(), english);
+    LessonForm lesson({QStringLiteral("grape * عنب")});
+    Form1Model &model = lesson.model;
+    Form1 &form = lesson.form;
+    QVERIFY(lesson.show(english));
 
     form.Label7_Click(5);
     QVERIFY(form.Options->isVisible());
@@ -338,10 +318,7 @@ void tst_TypicalUse::exercisesFromTheOptionsPanel()
 
     QWidget *window = nullptr;
     if (spelling) {
-        Spelling *w = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *found = qobject_cast<Spelling *>(top); found && found->isVisible())
-                w = found;
+        Spelling *w = shownWindow<Spelling>();
         QVERIFY(w);
         window = w;
         QCOMPARE(w->y(), form.y() + 30);
@@ -361,10 +338,7 @@ void tst_TypicalUse::exercisesFromTheOptionsPanel()
         QCOMPARE(w->round().state(), SpellingRound::State::Won);
         QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("Command12")), Qt::LeftButton);
     } else {
-        Gra *w = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *found = qobject_cast<Gra *>(top); found && found->isVisible())
-                w = found;
+        Gra *w = shownWindow<Gra>();
         QVERIFY(w);
         window = w;
         QCOMPARE(w->y(), form.y() + 30);

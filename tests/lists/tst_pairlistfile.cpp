@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "makelist.h"
 #include "tests/filebytes.h"
 #include "lists/pairlistfile.h"
 #include "platform/textlines.h"
@@ -17,16 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-PairList makeList(const QString &name, const QString &subject, const QString &year, int duration,
-                  const QStringList &pairs)
-{
-    PairList list;
-    list.header = {name, subject, year};
-    list.duration = duration;
-    list.pairs = pairs;
-    return list;
-}
 
 PairList fruitWords()
 {
