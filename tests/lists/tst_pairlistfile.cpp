@@ -19,6 +19,14 @@
 
 namespace {
 
+// Reads `bytes` as the reader finds them in a file.
+bool readAsFile(const QByteArray &bytes, PairList &list)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("in.zelm");
+    return writeBytes(path, bytes) && PairListFile::read(path, false, list);
+}
+
 PairList fruitWords()
 {
     return makeList(QStringLiteral("Fruit words"), QStringLiteral("English"), QStringLiteral("2014"), 1,
@@ -229,11 +237,8 @@ void tst_PairListFile::encodingDetection()
     QFETCH(QString, text);
     // Through the reader itself, as a file: a pair line when it holds a star,
     // else the name line.
-    QTemporaryDir dir;
-    const QString path = dir.filePath("in.zelm");
-    QVERIFY(writeBytes(path, bytes));
     PairList list;
-    QVERIFY(PairListFile::read(path, false, list));
+    QVERIFY(readAsFile(bytes, list));
     QCOMPARE(list.pairs.isEmpty() ? list.header[PairList::Name] : list.pairs.first(), text);
 }
 
@@ -323,12 +328,8 @@ void tst_PairListFile::badInputNeverCrashes()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, pairCount);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("in.zelm");
-    QVERIFY(writeBytes(path, bytes));
-    bytes.clear();
     PairList list;
-    QVERIFY(PairListFile::read(path, false, list));
+    QVERIFY(readAsFile(bytes, list));
     QCOMPARE(list.pairs.size(), pairCount);
 }
 
