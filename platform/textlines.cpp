@@ -5,7 +5,6 @@
 
 #include <QHash>
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -56,20 +55,24 @@ const ArabicBlock &arabicBlock()
 }
 
 // Writes the bytes of `text` at `out`, which has room for one byte per UTF-16
-// unit, and returns the end of what it wrote.
-char *putEncoded(char *out, QStringView text)
+// unit, and returns the end of what it wrote; a CR becomes `cr`.
+char *encodeInto(char *out, QStringView text, char cr = '\r')
 {
+    const ArabicBlock &arabic = arabicBlock();
     const qsizetype n = text.size();
     const QChar *d = text.data();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = d[i].unicode();
+        int b;
         if (c < 0x80) {
-            *out++ = char(c);
-            continue;
+            b = c == u'\r' ? cr : char(c);
+        } else if (c >= 0x0600 && c <= 0x06FF) {
+            b = arabic.bytes[c - 0x0600];
+        } else {
+            if (QChar::isHighSurrogate(c) && i + 1 < n && d[i + 1].isLowSurrogate())
+                ++i; // one character outside the BMP, one '?'
+            b = Cp1256::byteFor(c);
         }
-        if (QChar::isHighSurrogate(c) && i + 1 < n && d[i + 1].isLowSurrogate())
-            ++i; // one character outside the BMP, one '?'
-        const int b = Cp1256::byteFor(c);
         *out++ = b < 0 ? '?' : char(b);
     }
     return out;
@@ -102,8 +105,9 @@ int byteFor(char16_t c)
 
 QByteArray encode(const QString &text)
 {
+    // One byte per UTF-16 unit at most.
     QByteArray out(text.size(), Qt::Uninitialized);
-    out.truncate(putEncoded(out.data(), text) - out.data());
+    out.truncate(encodeInto(out.data(), text) - out.data());
     return out;
 }
 
@@ -119,11 +123,9 @@ QByteArray join(const QStringList &lines)
     QByteArray out(size, Qt::Uninitialized);
     char *p = out.data();
     for (const QString &line : lines) {
-        char *start = p;
-        p = putEncoded(p, line);
         // A CR would end the line early and shift every later line of the
         // file, so it is written as a space; a lone LF stays part of the line.
-        std::replace(start, p, '\r', ' ');
+        p = encodeInto(p, line, ' ');
         *p++ = '\r';
         *p++ = '\n';
     }
