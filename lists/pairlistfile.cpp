@@ -14,10 +14,6 @@
 
 #include <cerrno>
 
-#include <algorithm>
-#include <array>
-#include <cstring>
-
 namespace {
 
 bool isPresentationForm(char16_t c)
@@ -93,56 +89,6 @@ PairListFile::Failure writeFailure(const QString &path, int code, qint64 needed,
     return F::BadName;
 }
 
-// Byte for each character of the Arabic block, looked up once per run.
-// The code page has no Arabic-Indic digits; Arabic programs show ASCII
-// digits in the reader's own shapes, so they are stored as 0-9.
-struct ArabicBlock
-{
-    std::array<qint16, 256> bytes;
-    ArabicBlock()
-    {
-        for (int i = 0; i < 256; ++i)
-            bytes[i] = qint16(Cp1256::byteFor(char16_t(0x0600 + i)));
-        for (int d = 0; d < 10; ++d) {
-            bytes[0x60 + d] = qint16('0' + d);
-            bytes[0xF0 + d] = qint16('0' + d);
-        }
-    }
-};
-
-int byteFor(char16_t c)
-{
-    if (c < 0x80)
-        return c;
-    if (c >= 0x0600 && c <= 0x06FF) {
-        static const ArabicBlock block;
-        return block.bytes[c - 0x0600];
-    }
-    return Cp1256::byteFor(c);
-}
-
-// Appends the code-page bytes of `text` (already folded) to `out`, which has
-// room for them. A CR would end the line early and shift every later line of
-// the file (a pasted line break in a header field makes the file unreadable),
-// so it is written as a space.
-char *putEncoded(char *out, QStringView text)
-{
-    const qsizetype n = text.size();
-    const QChar *d = text.data();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = d[i].unicode();
-        if (c < 0x80) {
-            *out++ = c == u'\r' ? ' ' : char(c);
-            continue;
-        }
-        if (QChar::isHighSurrogate(c) && i + 1 < n && d[i + 1].isLowSurrogate())
-            ++i; // one character beyond the BMP, one '?'
-        const int b = byteFor(c);
-        *out++ = b < 0 ? '?' : char(b);
-    }
-    return out;
-}
-
 bool readDuration(const QString &line, int *index)
 {
     bool ok = false;
@@ -191,7 +137,7 @@ QString lostCharacters(const PairList &list)
             const QString ch = folded.mid(i, pair ? 2 : 1);
             if (pair)
                 ++i;
-            else if (byteFor(c) >= 0)
+            else if (Cp1256::byteFor(c) >= 0)
                 continue;
             if (!lost.contains(ch))
                 lost += ch;
@@ -206,30 +152,15 @@ QString lostCharacters(const PairList &list)
 
 QByteArray encode(const PairList &list)
 {
-    QByteArray out;
-    qsizetype used = 0;
-    auto put = [&](const QString &line) {
-        const QString folded = foldPresentationForms(line);
-        // One byte per UTF-16 unit at most, then CR LF.
-        if (out.size() - used < folded.size() + 2)
-            out.resize(std::max(out.size() * 2, used + folded.size() + 2));
-        char *p = putEncoded(out.data() + used, folded);
-        *p++ = '\r';
-        *p++ = '\n';
-        used = p - out.data();
-    };
-    qsizetype estimate = 16;
-    for (const QString &line : list.pairs)
-        estimate += line.size() + 2;
-    out.resize(estimate);
+    QStringList lines;
+    lines.reserve(list.header.size() + 1 + list.pairs.size());
     for (const QString &field : list.header)
-        put(field);
+        lines << foldPresentationForms(field);
     if (list.duration >= 0 && list.duration <= 3)
-        put(QString::number(list.duration));
+        lines << QString::number(list.duration);
     for (const QString &line : list.pairs)
-        put(line);
-    out.truncate(used);
-    return out;
+        lines << foldPresentationForms(line);
+    return TextLines::join(lines);
 }
 
 bool write(const PairList &list, const QString &path, QString *error, Failure *why)
@@ -302,10 +233,10 @@ bool decode(const QByteArray &bytes, bool append, PairList &list, QString *error
     return true;
 }
 
-bool read(const QString &path, bool append, PairList &list, QString *error, Failure *why)
+bool readBytes(const QString &path, QByteArray &bytes, QString *error, Failure *why)
 {
     using C = TextFile::Contents;
-    const C file = TextFile::read(path, maxFileSize);
+    C file = TextFile::read(path, maxFileSize);
     switch (file.status) {
     case C::Ok:
         break;
@@ -325,7 +256,16 @@ bool read(const QString &path, bool append, PairList &list, QString *error, Fail
     case C::ReadError:
         return fail(error, file.message, why, Failure::Other);
     }
-    if (!decode(file.bytes, append, list, error))
+    bytes = std::move(file.bytes);
+    return true;
+}
+
+bool read(const QString &path, bool append, PairList &list, QString *error, Failure *why)
+{
+    QByteArray bytes;
+    if (!readBytes(path, bytes, error, why))
+        return false;
+    if (!decode(bytes, append, list, error))
         return fail(error, error ? *error : QString(), why, Failure::NotPairList);
     if (why)
         *why = Failure::None;

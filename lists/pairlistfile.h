@@ -41,6 +41,10 @@ bool write(const PairListDocument &document, const QString &path, QString *error
 // are replaced. On failure `list` is left exactly as it was.
 bool decode(const QByteArray &bytes, bool append, PairList &list, QString *error = nullptr);
 
+// The bytes of the list file at `path` (pair list or table), or false with
+// the teacher's words and the reason of the failure.
+bool readBytes(const QString &path, QByteArray &bytes, QString *error = nullptr, Failure *why = nullptr);
+
 // Reads the file at `path`; on failure the list or document is left untouched.
 bool read(const QString &path, bool append, PairList &list, QString *error = nullptr, Failure *why = nullptr);
 bool read(const QString &path, bool append, PairListDocument &document, QString *error = nullptr,

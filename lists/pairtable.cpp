@@ -387,24 +387,11 @@ ReadResult decode(const QByteArray &bytes, const QString &subject, QChar preferr
 
 bool read(const QString &path, ReadResult &result, QString *error)
 {
-    using C = TextFile::Contents;
-    const C file = TextFile::read(path, maxFileSize);
-    switch (file.status) {
-    case C::Ok:
-        break;
-    case C::NoFile:
-    case C::NoFolder:
-        return fail(error, QStringLiteral("The file does not exist."));
-    case C::NotAFile:
-        return fail(error, QStringLiteral("Not a file."));
-    case C::TooBig:
-        return fail(error, QStringLiteral("The file is too large for a pair list."));
-    case C::NotOpened:
-    case C::ReadError:
-        return fail(error, file.message);
-    }
+    QByteArray bytes;
+    if (!PairListFile::readBytes(path, bytes, error))
+        return false;
     const QChar preferred = separatorForPath(path);
-    result = decode(file.bytes, QFileInfo(path).completeBaseName(), preferred.isNull() ? QChar(u',') : preferred);
+    result = decode(bytes, QFileInfo(path).completeBaseName(), preferred.isNull() ? QChar(u',') : preferred);
     return true;
 }
 

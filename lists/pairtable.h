@@ -26,9 +26,6 @@
 // only used when all four labels stand in that order at the top.
 namespace PairTable {
 
-// Files beyond this size are refused rather than read into memory.
-constexpr qint64 maxFileSize = 64 * 1024 * 1024;
-
 struct ReadResult
 {
     // Header fields from the labelled rows, or "-", the file's base name and

@@ -5,8 +5,7 @@
 
 #include "platform/pressable.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include <QEvent>
 
 ClickableLabel::ClickableLabel(QWidget *parent)
     : QLabel(parent)
@@ -17,21 +16,9 @@ ClickableLabel::ClickableLabel(QWidget *parent)
     setCursor(Qt::PointingHandCursor);
 }
 
-void ClickableLabel::mousePressEvent(QMouseEvent *event)
+bool ClickableLabel::event(QEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        event->accept();
-    else
-        QLabel::mousePressEvent(event);
-}
-
-void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        Q_EMIT clicked();
-        return;
-    }
-    QLabel::mouseReleaseEvent(event);
+    return Pressable::press(this, event, [this] { Q_EMIT clicked(); }) || QLabel::event(event);
 }
 
 void ClickableLabel::mouseMoveEvent(QMouseEvent *event)
@@ -52,13 +39,4 @@ void ClickableLabel::focusInEvent(QFocusEvent *event)
 {
     Q_EMIT hovered();
     QLabel::focusInEvent(event);
-}
-
-void ClickableLabel::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Q_EMIT clicked();
-        return;
-    }
-    QLabel::keyPressEvent(event);
 }

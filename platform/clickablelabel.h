@@ -5,12 +5,9 @@
 
 #include <QLabel>
 
-// A label that is pressed like a button. A left press is taken (it does not
-// fall through to a window being dragged); releasing it over the label is a
-// click, releasing it elsewhere is none; a double click is a second click;
-// with the focus, Space, Return and Enter click it too. Moving over it, or
-// taking the focus, is reported for labels that answer a hover; a disabled
-// label reports nothing.
+// A label that is pressed like a button, by the one rule of Pressable::press.
+// Moving over it, or taking the focus, is reported for labels that answer a
+// hover; a disabled label reports nothing.
 class ClickableLabel : public QLabel
 {
     Q_OBJECT
@@ -22,10 +19,8 @@ Q_SIGNALS:
     void hovered();
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
 };

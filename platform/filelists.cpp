@@ -6,8 +6,7 @@
 #include "filesystem.h"
 
 DriveList::DriveList(FileSystem &fs, QObject *parent)
-    : QObject(parent)
-    , m_fs(fs)
+    : FileSystemList(fs, parent)
 {
     refresh();
     if (!m_drives.isEmpty())
@@ -30,12 +29,6 @@ void DriveList::refresh()
     m_drives = m_fs.drives();
 }
 
-FolderList::FolderList(FileSystem &fs, QObject *parent)
-    : QObject(parent)
-    , m_fs(fs)
-{
-}
-
 bool FolderList::setPath(const QString &path)
 {
     if (!m_fs.isFolder(path))
@@ -51,12 +44,6 @@ bool FolderList::setPath(const QString &path)
 void FolderList::refresh()
 {
     m_subfolders = m_fs.subfolders(m_path);
-}
-
-FileList::FileList(FileSystem &fs, QObject *parent)
-    : QObject(parent)
-    , m_fs(fs)
-{
 }
 
 bool FileList::setPath(const QString &path)

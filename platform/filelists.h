@@ -11,7 +11,28 @@ class FileSystem;
 // The drive, folder and file lists of a window: state and change notification.
 // They do not follow each other; the window pairs them in its change handlers.
 
-class DriveList : public QObject
+// What the three share: the file system they read and the one signal.
+class FileSystemList : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FileSystemList(FileSystem &fs, QObject *parent = nullptr)
+        : QObject(parent)
+        , m_fs(fs)
+    {
+    }
+
+    // Reads the entries again, keeping the place in the file system.
+    virtual void refresh() = 0;
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    FileSystem &m_fs;
+};
+
+class DriveList : public FileSystemList
 {
     Q_OBJECT
 public:
@@ -21,43 +42,35 @@ public:
     QString drive() const { return m_drive; }
     // Fails, leaving the list as it was, when the volume is not there.
     bool setDrive(const QString &drive);
-    void refresh();
-
-Q_SIGNALS:
-    void changed();
+    void refresh() override;
 
 private:
-    FileSystem &m_fs;
     QStringList m_drives;
     QString m_drive;
 };
 
-class FolderList : public QObject
+class FolderList : public FileSystemList
 {
     Q_OBJECT
 public:
-    explicit FolderList(FileSystem &fs, QObject *parent = nullptr);
+    using FileSystemList::FileSystemList;
 
     QString path() const { return m_path; }
     QStringList subfolders() const { return m_subfolders; }
     // Fails, leaving the list as it was, when the folder does not exist.
     bool setPath(const QString &path);
-    void refresh();
-
-Q_SIGNALS:
-    void changed();
+    void refresh() override;
 
 private:
-    FileSystem &m_fs;
     QString m_path;
     QStringList m_subfolders;
 };
 
-class FileList : public QObject
+class FileList : public FileSystemList
 {
     Q_OBJECT
 public:
-    explicit FileList(FileSystem &fs, QObject *parent = nullptr);
+    using FileSystemList::FileSystemList;
 
     QString path() const { return m_path; }
     bool setPath(const QString &path);
@@ -69,13 +82,9 @@ public:
     void setSelectedIndex(int index);
     // Empty when nothing is selected.
     QString selectedName() const;
-    void refresh();
-
-Q_SIGNALS:
-    void changed();
+    void refresh() override;
 
 private:
-    FileSystem &m_fs;
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");
     QStringList m_names;

@@ -5,6 +5,7 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -80,6 +81,40 @@ bool isMarked(const QWidget *widget)
 void installAccessibility()
 {
     QAccessible::installFactory(factory);
+}
+
+bool press(const QWidget *widget, QEvent *event, const std::function<void()> &click)
+{
+    if (!widget->isEnabled())
+        return false;
+    bool clicked = false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return false;
+        break;
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton || !widget->rect().contains(mouse->position().toPoint()))
+            return false;
+        clicked = true;
+        break;
+    }
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        clicked = true;
+        break;
+    }
+    default:
+        return false;
+    }
+    event->accept();
+    if (clicked)
+        click();
+    return true;
 }
 
 } // namespace Pressable

@@ -28,6 +28,55 @@ const Reverse &reverse()
     static const Reverse r;
     return r;
 }
+
+// The Arabic block, most of what a list holds, by table rather than by hash.
+// The code page has no Arabic-Indic digits; Arabic programs show ASCII digits
+// in the reader's own shapes, so they are stored as 0-9.
+struct ArabicBlock
+{
+    std::array<qint16, 256> bytes;
+    ArabicBlock()
+    {
+        for (int i = 0; i < 256; ++i) {
+            const auto it = reverse().map.constFind(char16_t(0x0600 + i));
+            bytes[i] = it == reverse().map.constEnd() ? qint16(-1) : qint16(static_cast<unsigned char>(*it));
+        }
+        for (int d = 0; d < 10; ++d) {
+            bytes[0x60 + d] = qint16('0' + d);
+            bytes[0xF0 + d] = qint16('0' + d);
+        }
+    }
+};
+
+const ArabicBlock &arabicBlock()
+{
+    static const ArabicBlock block;
+    return block;
+}
+
+// Writes the bytes of `text` at `out`, which has room for one byte per UTF-16
+// unit, and returns the end of what it wrote; a CR becomes `cr`.
+char *encodeInto(char *out, QStringView text, char cr = '\r')
+{
+    const ArabicBlock &arabic = arabicBlock();
+    const qsizetype n = text.size();
+    const QChar *d = text.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = d[i].unicode();
+        int b;
+        if (c < 0x80) {
+            b = c == u'\r' ? cr : char(c);
+        } else if (c >= 0x0600 && c <= 0x06FF) {
+            b = arabic.bytes[c - 0x0600];
+        } else {
+            if (QChar::isHighSurrogate(c) && i + 1 < n && d[i + 1].isLowSurrogate())
+                ++i; // one character outside the BMP, one '?'
+            b = Cp1256::byteFor(c);
+        }
+        *out++ = b < 0 ? '?' : char(b);
+    }
+    return out;
+}
 }
 
 namespace Cp1256 {
@@ -47,6 +96,8 @@ int byteFor(char16_t c)
 {
     if (c < 0x80)
         return c;
+    if (c >= 0x0600 && c <= 0x06FF)
+        return arabicBlock().bytes[c - 0x0600];
     const auto &map = reverse().map;
     const auto it = map.constFind(c);
     return it == map.constEnd() ? -1 : static_cast<unsigned char>(*it);
@@ -54,15 +105,9 @@ int byteFor(char16_t c)
 
 QByteArray encode(const QString &text)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i; // one character outside the BMP, one '?'
-        const int b = byteFor(c);
-        out.append(b < 0 ? '?' : char(b));
-    }
+    // One byte per UTF-16 unit at most.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    out.truncate(encodeInto(out.data(), text) - out.data());
     return out;
 }
 
@@ -72,11 +117,19 @@ namespace TextLines {
 
 QByteArray join(const QStringList &lines)
 {
-    QByteArray out;
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += line.size() + 2;
+    QByteArray out(size, Qt::Uninitialized);
+    char *p = out.data();
     for (const QString &line : lines) {
-        out += Cp1256::encode(line);
-        out += "\r\n";
+        // A CR would end the line early and shift every later line of the
+        // file, so it is written as a space; a lone LF stays part of the line.
+        p = encodeInto(p, line, ' ');
+        *p++ = '\r';
+        *p++ = '\n';
     }
+    out.truncate(p - out.data());
     return out;
 }
 

@@ -5,9 +5,9 @@
 
 #include "platform/fontfit.h"
 #include "platform/fonts.h"
+#include "platform/pressable.h"
 
 #include <QFontMetricsF>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -221,9 +221,7 @@ void FittedText::paintEvent(QPaintEvent *)
     p.drawText(origin, m_text);
 }
 
-void FittedText::mouseReleaseEvent(QMouseEvent *event)
+bool FittedText::event(QEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Q_EMIT clicked();
-    QWidget::mouseReleaseEvent(event);
+    return Pressable::press(this, event, [this] { Q_EMIT clicked(); }) || QWidget::event(event);
 }

@@ -8,7 +8,8 @@
 #include <QWidget>
 
 // A label that shrinks its font, never below a floor, until the text fits its
-// box, so that a long word or clue is never cut off. Clicks are reported.
+// box, so that a long word or clue is never cut off. It is clicked by the
+// one rule of Pressable::press.
 class FittedText : public QWidget
 {
     Q_OBJECT
@@ -46,7 +47,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     QRectF textArea() const;

@@ -3,9 +3,12 @@
 
 #pragma once
 
+#include "platform/textlines.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 // Files of the tests' own making, byte for byte.
 
@@ -20,4 +23,10 @@ inline QByteArray readBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A file of the given lines, each ending with CR LF, in the lists' code page.
+inline bool writeLines(const QString &path, const QStringList &lines)
+{
+    return writeBytes(path, TextLines::join(lines));
 }

@@ -639,22 +639,22 @@ def icon_back():
     return icon(25, 25, body)
 
 
-def icon_wrong():
-    defs = radial("r", [(0, "#E8705C"), (1, RED)], 0.4, 0.35, 0.7)
+def round_badge(gradient, light, dark, rim, mark, joins=""):
+    """A shaded disc over its shadow with a white mark drawn on it."""
+    defs = radial(gradient, [(0, light), (1, dark)], 0.4, 0.35, 0.7)
     body = circle(16.5, 17, 14, "#5A4A2A", ' fill-opacity="0.15"')
-    body += circle(16, 16, 14, "url(#r)", ' stroke="#A8402F" stroke-width="1"')
-    body += ('<path d="M10.5 10.5L21.5 21.5M21.5 10.5L10.5 21.5" stroke="#FFFFFF" stroke-width="3.6" '
-             'stroke-linecap="round" fill="none"/>\n')
+    body += circle(16, 16, 14, "url(#%s)" % gradient, ' stroke="%s" stroke-width="1"' % rim)
+    body += ('<path d="%s" stroke="#FFFFFF" stroke-width="3.6" '
+             'stroke-linecap="round"%s fill="none"/>\n' % (mark, joins))
     return icon(32, 32, body, defs)
+
+
+def icon_wrong():
+    return round_badge("r", "#E8705C", RED, "#A8402F", "M10.5 10.5L21.5 21.5M21.5 10.5L10.5 21.5")
 
 
 def icon_right():
-    defs = radial("g", [(0, "#5CBA78"), (1, GREEN)], 0.4, 0.35, 0.7)
-    body = circle(16.5, 17, 14, "#5A4A2A", ' fill-opacity="0.15"')
-    body += circle(16, 16, 14, "url(#g)", ' stroke="#2E7A46" stroke-width="1"')
-    body += ('<path d="M9.5 16.5L14 21L23 11" stroke="#FFFFFF" stroke-width="3.6" '
-             'stroke-linecap="round" stroke-linejoin="round" fill="none"/>\n')
-    return icon(32, 32, body, defs)
+    return round_badge("g", "#5CBA78", GREEN, "#2E7A46", "M9.5 16.5L14 21L23 11", ' stroke-linejoin="round"')
 
 
 def program_icon():

@@ -3,6 +3,7 @@
 
 // Writes and reads a list of 100 000 pairs and prints the speed of each, with a
 // plain byte read of the same file as the floor.
+#include "bench/benchlist.h"
 #include "lists/pairlistfile.h"
 
 #include <QFileInfo>
@@ -15,27 +16,6 @@
 #include <time.h>
 
 namespace {
-
-PairList makeList(int pairs)
-{
-    const char *english[] = {"apple", "banana", "library", "teacher", "window", "mountain", "river",
-                             "garden", "yellow", "journey", "kitchen", "question", "answer", "bridge",
-                             "summer", "winter", "pencil", "notebook", "friendly", "careful"};
-    const char16_t *arabic[] = {u"تفاحة", u"موز", u"مكتبة", u"معلم", u"نافذة", u"جبل", u"نهر",
-                              u"حديقة", u"أصفر", u"رحلة", u"مطبخ", u"سؤال", u"جواب", u"جسر",
-                              u"صيف", u"شتاء", u"قلم رصاص", u"دفتر", u"ودود", u"حذر"};
-    constexpr int n = 20;
-    PairList list;
-    list.header = {QStringLiteral("Benchmark"), QStringLiteral("English"), QStringLiteral("2024")};
-    list.duration = 2;
-    list.pairs.reserve(pairs);
-    for (int i = 0; i < pairs; ++i) {
-        const int a = i % n, b = (i / n) % n;
-        list.pairs << QLatin1String(english[a]) + u' ' + QLatin1String(english[b]) + QStringLiteral(" * ")
-                          + QString::fromUtf16(arabic[a]) + u' ' + QString::fromUtf16(arabic[b]);
-    }
-    return list;
-}
 
 double threadMs()
 {
@@ -68,7 +48,7 @@ int main()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("bench.zelm");
-    const PairList list = makeList(100000);
+    const PairList list = BenchList::make(100000);
 
     const double writeMs = best([&] {
         if (!PairListFile::write(list, path))

@@ -4,6 +4,7 @@
 // Prints how long a matching sheet and flash cards for a 100-pair list take
 // to write as PDF, and how spreadsheet import grows with the number of rows
 // (the time per 1000 rows should stay flat).
+#include "bench/benchlist.h"
 #include "lists/pairtable.h"
 #include "lists/worksheet.h"
 
@@ -17,33 +18,14 @@
 
 namespace {
 
-const char *english[] = {"apple", "banana", "library", "teacher", "window", "mountain", "river",
-                         "garden", "yellow", "journey", "kitchen", "question", "answer", "bridge",
-                         "summer", "winter", "pencil", "notebook", "friendly", "careful"};
-const char16_t *arabic[] = {u"تفاحة", u"موز", u"مكتبة", u"معلم", u"نافذة", u"جبل", u"نهر",
-                            u"حديقة", u"أصفر", u"رحلة", u"مطبخ", u"سؤال", u"جواب", u"جسر",
-                            u"صيف", u"شتاء", u"قلم رصاص", u"دفتر", u"ودود", u"حذر"};
-
-PairList makeList(int pairs)
-{
-    PairList list;
-    list.header = {QStringLiteral("Benchmark"), QStringLiteral("English"), QStringLiteral("2024")};
-    list.duration = 2;
-    for (int i = 0; i < pairs; ++i) {
-        const int a = i % 20, b = (i / 20) % 20;
-        list.pairs << QLatin1String(english[a]) + u' ' + QLatin1String(english[b]) + QStringLiteral(" * ")
-                          + QString::fromUtf16(arabic[a]) + u' ' + QString::fromUtf16(arabic[b]);
-    }
-    return list;
-}
-
 // A table as a spreadsheet writes it: quoted cells now and then.
 QByteArray makeCsv(int rows)
 {
     QString text;
     text.reserve(rows * 40);
+    using BenchList::arabic, BenchList::english;
     for (int i = 0; i < rows; ++i) {
-        const int a = i % 20, b = (i / 20) % 20;
+        const int a = i % BenchList::words, b = (i / BenchList::words) % BenchList::words;
         if (i % 7 == 0)
             text += u'"' + QLatin1String(english[a]) + QStringLiteral(", ") + QLatin1String(english[b]) + u'"';
         else
@@ -74,7 +56,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
-    const PairList list = makeList(100);
+    const PairList list = BenchList::make(100);
     const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
 
     // The first run also loads the fonts; it is what a teacher waits for once.

@@ -1,14 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zelm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/form1.h"
+#include "formfixture.h"
 
 #include "browser/openfile.h"
 #include "lists/editorpanel.h"
 #include "match/matchview.h"
 #include "platform/fakes/fakeplatform.h"
 #include "platform/pressable.h"
-#include "platform/textlines.h"
 #include "records/recordsmodel.h"
 #include "records/recordstore.h"
 #include "records/recordswindow.h"
@@ -106,22 +105,6 @@ QStringList faultsOf(QWidget *window)
     return faults;
 }
 
-void writeFile(const QString &path, const QStringList &lines)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(TextLines::join(lines));
-}
-
-template<typename T>
-T *shownWindow()
-{
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (auto *found = qobject_cast<T *>(top); found && found->isVisible())
-            return found;
-    return nullptr;
-}
-
 } // namespace
 
 void tst_Accessibility::initTestCase()
@@ -144,22 +127,12 @@ void tst_Accessibility::everyControlIsNamed()
 {
     QFETCH(QString, where);
     QFETCH(bool, english);
-    QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("fruit.zelm")),
-              QStringList{"Fruit words", "English", "2014", "1", "grape * عنب", "apple * تفاحة", "lemon * ليمون",
-                          "peach * خوخ"});
-    writeFile(dir.filePath(QStringLiteral("lesson.txt")), QStringList{"What is he?", "He is a teacher ."});
-    FakePlatform platform;
-    platform.programFolder.folder = dir.path();
-    platform.random.fallback = 0.37;
-    Form1Model model(platform.services());
+    LessonForm lesson({"grape * عنب", "apple * تفاحة", "lemon * ليمون", "peach * خوخ"});
+    const QTemporaryDir &dir = lesson.dir;
+    Form1Model &model = lesson.model;
+    Form1 &form = lesson.form;
     model.records().setLocation(dir.filePath(QStringLiteral("records.sqlite")));
-    Form1 form(model, platform.services());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    if (english)
-        QTest::mouseClick(form.lang, Qt::LeftButton);
-    QCOMPARE(form.isEnglish(), english);
+    QVERIFY(lesson.show(english));
 
     QWidget *window = &form;
     if (where == QLatin1String("options")) {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/form1.h"
+#include "formfixture.h"
 
 #include "browser/openfile.h"
 #include "lists/editorpanel.h"
@@ -93,26 +93,24 @@ void enter(QWidget *w)
 
 void tst_Form1::startUpState()
 {
-    FakePlatform platform;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    form.show();
-    QCOMPARE(form.size(), QSize(933, 703));
-    QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
-    QVERIFY(form.Update->isVisible());
-    QVERIFY(!form.Options->isVisible());
-    QCOMPARE(form.lang->text(), QStringLiteral(" En "));
-    QVERIFY(!form.isEnglish());
-    QCOMPARE(form.FileN->text(), QStringLiteral("..."));
-    QCOMPARE(form.Label7[0]->text(), QStringLiteral("فتح ملف"));
-    QVERIFY(form.Command24->isEnabled());
-    QVERIFY(form.Command26->isEnabled());
-    QVERIFY(!form.Command24->isHidden());
-    QVERIFY(form.Command22->isHidden());
-    QCOMPARE(form.shell().coverPictureIndex(), 1.0f);
+    FormFixture f;
+    f.form.show();
+    QCOMPARE(f.form.size(), QSize(933, 703));
+    QVERIFY(f.form.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(f.form.Update->isVisible());
+    QVERIFY(!f.form.Options->isVisible());
+    QCOMPARE(f.form.lang->text(), QStringLiteral(" En "));
+    QVERIFY(!f.form.isEnglish());
+    QCOMPARE(f.form.FileN->text(), QStringLiteral("..."));
+    QCOMPARE(f.form.Label7[0]->text(), QStringLiteral("فتح ملف"));
+    QVERIFY(f.form.Command24->isEnabled());
+    QVERIFY(f.form.Command26->isEnabled());
+    QVERIFY(!f.form.Command24->isHidden());
+    QVERIFY(f.form.Command22->isHidden());
+    QCOMPARE(f.form.shell().coverPictureIndex(), 1.0f);
     // The about panel is in front of the options panel.
-    const QObjectList kids = form.children();
-    QVERIFY(kids.indexOf(form.Update) > kids.indexOf(form.Options));
+    const QObjectList kids = f.form.children();
+    QVERIFY(kids.indexOf(f.form.Update) > kids.indexOf(f.form.Options));
 }
 
 void tst_Form1::languageSwitch_data()
@@ -134,115 +132,103 @@ void tst_Form1::languageSwitch()
     QFETCH(QString, openCaption);
     QFETCH(QString, resetCaption);
 
-    FakePlatform platform;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    form.show();
+    FormFixture f;
+    f.form.show();
     for (int i = 0; i < clicks; ++i)
-        QTest::mouseClick(form.lang, Qt::LeftButton);
-    QCOMPARE(form.lang->text(), switchCaption);
-    QCOMPARE(form.isEnglish(), clicks == 1);
-    QCOMPARE(form.Label7[0]->text(), openCaption);
-    QCOMPARE(form.Label7[11]->text(), resetCaption);
-    QCOMPARE(form.Label7[2]->text(), QString());
+        QTest::mouseClick(f.form.lang, Qt::LeftButton);
+    QCOMPARE(f.form.lang->text(), switchCaption);
+    QCOMPARE(f.form.isEnglish(), clicks == 1);
+    QCOMPARE(f.form.Label7[0]->text(), openCaption);
+    QCOMPARE(f.form.Label7[11]->text(), resetCaption);
+    QCOMPARE(f.form.Label7[2]->text(), QString());
 }
 
 void tst_Form1::highlightStaysOnLastLabel()
 {
-    FakePlatform platform;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    form.show();
+    FormFixture f;
+    f.form.show();
     const QColor highlight(159, 196, 163);
-    form.Label7_MouseMove(0);
-    QCOMPARE(form.Label7[0]->palette().color(QPalette::Window), highlight);
-    form.Label7_MouseMove(3);
-    QVERIFY(form.Label7[0]->palette().color(QPalette::Window) != highlight);
-    QCOMPARE(form.Label7[3]->palette().color(QPalette::Window), highlight);
+    f.form.Label7_MouseMove(0);
+    QCOMPARE(f.form.Label7[0]->palette().color(QPalette::Window), highlight);
+    f.form.Label7_MouseMove(3);
+    QVERIFY(f.form.Label7[0]->palette().color(QPalette::Window) != highlight);
+    QCOMPARE(f.form.Label7[3]->palette().color(QPalette::Window), highlight);
 
     // The keyboard reaches the entries: focus highlights, Enter runs.
-    form.Label7_Click(5);
-    QVERIFY(!form.Update->isVisible());
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.Label7[10]->setFocus();
-    QCOMPARE(form.Label7[10]->palette().color(QPalette::Window), highlight);
-    QTest::keyClick(form.Label7[10], Qt::Key_Return);
-    QVERIFY(form.Update->isVisible());
+    f.form.Label7_Click(5);
+    QVERIFY(!f.form.Update->isVisible());
+    f.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    f.form.Label7[10]->setFocus();
+    QCOMPARE(f.form.Label7[10]->palette().color(QPalette::Window), highlight);
+    QTest::keyClick(f.form.Label7[10], Qt::Key_Return);
+    QVERIFY(f.form.Update->isVisible());
 }
 
 void tst_Form1::coverPictureCycle()
 {
-    FakePlatform platform;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
+    FormFixture f;
     const QStringList expected{"cover1", "cover2", "cover0", "cover1"};
     for (const QString &name : expected) {
-        form.Command12->click();
-        QCOMPARE(form.Command13[3]->property("cover").toString(), name);
+        f.form.Command12->click();
+        QCOMPARE(f.form.Command13[3]->property("cover").toString(), name);
     }
 }
 
 void tst_Form1::editorBuiltWhenFirstShown()
 {
-    FakePlatform platform;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    form.show();
+    FormFixture f;
+    f.form.show();
     // The start screen does not show the editor: it is not built yet.
-    QVERIFY(!form.findChild<EditorPanel *>());
-    model.editor().setLeftText(QStringLiteral("apple"));
-    model.editor().setRightText(QStringLiteral("تفاحة"));
-    QTest::mouseClick(form.Command3, Qt::LeftButton);
+    QVERIFY(!f.form.findChild<EditorPanel *>());
+    f.model.editor().setLeftText(QStringLiteral("apple"));
+    f.model.editor().setRightText(QStringLiteral("تفاحة"));
+    QTest::mouseClick(f.form.Command3, Qt::LeftButton);
 
-    auto *panel = form.findChild<EditorPanel *>();
+    auto *panel = f.form.findChild<EditorPanel *>();
     QVERIFY(panel);
-    QCOMPARE(&form.editorPanel(), panel);
+    QCOMPARE(&f.form.editorPanel(), panel);
     QVERIFY(panel->isVisible());
     // Built late, it shows what the editor held and names its controls.
     QCOMPARE(panel->Text1->text(), QStringLiteral("apple"));
     QCOMPARE(panel->Text2->text(), QStringLiteral("تفاحة"));
     QCOMPARE(panel->Check6->accessibleName(), QStringLiteral("حفظ الملف"));
     // Stacked as if built at start: over the options panel, under the about panel.
-    const QObjectList order = form.children();
-    QVERIFY(order.indexOf(form.Options) < order.indexOf(panel));
-    QVERIFY(order.indexOf(panel) < order.indexOf(form.Update));
+    const QObjectList order = f.form.children();
+    QVERIFY(order.indexOf(f.form.Options) < order.indexOf(panel));
+    QVERIFY(order.indexOf(panel) < order.indexOf(f.form.Update));
 }
 
 void tst_Form1::closeEntryEndsAtOnce()
 {
-    FakePlatform platform;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    QSignalSpy quit(&model, &Form1Model::quitRequested);
-    form.Label7_Click(6);
+    FormFixture f;
+    QSignalSpy quit(&f.model, &Form1Model::quitRequested);
+    f.form.Label7_Click(6);
     QCOMPARE(quit.count(), 1);
-    QVERIFY(platform.messages.calls.isEmpty());
+    QVERIFY(f.platform.messages.calls.isEmpty());
 }
 
 void tst_Form1::startUpShowsTheGameRegions()
 {
-    FakePlatform platform;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    form.show();
-    MatchView &view = form.matchView();
+    FormFixture f;
+    f.form.show();
+    MatchView &view = f.form.matchView();
     QVERIFY(!view.board()->isVisible());
     QCOMPARE(view.triesLabel()->text(), QStringLiteral("0"));
     QCOMPARE(view.correctLabel()->text(), QStringLiteral("0"));
     QCOMPARE(view.infoLabel()->text(), QStringLiteral("مرحبا"));
     QVERIFY(!view.startButton()->isVisible());
     QVERIFY(!view.label7(7)->isVisible());
-    QCOMPARE(form.game().dial(), MatchGame::DialStop);
-    QVERIFY(!form.editorPanel().isVisible());
+    QCOMPARE(f.form.game().dial(), MatchGame::DialStop);
+    QVERIFY(!f.form.editorPanel().isVisible());
 
-    QCOMPARE(form.editorPanel().Check6->accessibleName(), QStringLiteral("حفظ الملف"));
-    QTest::mouseClick(form.lang, Qt::LeftButton);
+    QCOMPARE(f.form.editorPanel().Check6->accessibleName(), QStringLiteral("حفظ الملف"));
+    QTest::mouseClick(f.form.lang, Qt::LeftButton);
     QCOMPARE(view.infoLabel()->text(), QStringLiteral("Hi"));
     QCOMPARE(view.label7(9)->text(), QStringLiteral("Challange"));
     QCOMPARE(view.label7(8)->text(), QStringLiteral("Do not Cover Words"));
     // Screen readers hear the editor in the new language too.
-    QCOMPARE(form.editorPanel().Check6->accessibleName(), QStringLiteral("Save the file"));
+    QCOMPARE(f.form.editorPanel().Check6->accessibleName(), QStringLiteral("Save the file"));
 }
 
 // Which panel is seen after a sequence of commands; a panel left behind
@@ -267,25 +253,23 @@ void tst_Form1::panelsStack()
     QFETCH(QStringList, steps);
     QFETCH(QString, seen);
 
-    FakePlatform platform;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    form.show();
+    FormFixture f;
+    f.form.show();
     for (const QString &step : steps) {
         if (step == QLatin1String("options"))
-            form.Label7_Click(5);
+            f.form.Label7_Click(5);
         else if (step == QLatin1String("create"))
-            form.Label7_Click(1);
+            f.form.Label7_Click(1);
         else if (step == QLatin1String("about"))
-            form.Label7_Click(10);
+            f.form.Label7_Click(10);
         else if (step == QLatin1String("closeEditor"))
-            form.editor().closePanel();
+            f.form.editor().closePanel();
         else if (step == QLatin1String("closeAbout"))
-            QTest::mouseClick(form.Command23, Qt::LeftButton);
+            QTest::mouseClick(f.form.Command23, Qt::LeftButton);
         else if (step == QLatin1String("closeOptions"))
-            QTest::mouseClick(form.Command16, Qt::LeftButton);
+            QTest::mouseClick(f.form.Command16, Qt::LeftButton);
     }
-    QCOMPARE(seenPanel(form), seen);
+    QCOMPARE(seenPanel(f.form), seen);
 }
 
 void tst_Form1::openCommands_data()
@@ -303,29 +287,27 @@ void tst_Form1::openCommands()
     QFETCH(QString, command);
     QFETCH(bool, mainWindowEnabled);
 
-    FakePlatform platform;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    form.show();
+    FormFixture f;
+    f.form.show();
     if (command == QLatin1String("entry"))
-        form.Label7_Click(0);
+        f.form.Label7_Click(0);
     else if (command == QLatin1String("icon"))
-        QTest::mouseClick(form.OpenIt, Qt::LeftButton);
+        QTest::mouseClick(f.form.OpenIt, Qt::LeftButton);
     else
-        QTest::mouseClick(form.Command23, Qt::LeftButton);
+        QTest::mouseClick(f.form.Command23, Qt::LeftButton);
 
-    QVERIFY(form.browser() && form.browser()->isVisible());
-    QVERIFY(!form.browser()->model().saveBannerShown());
-    QVERIFY(form.game().countdownStopFlag());
-    QVERIFY(!form.editorPanel().isVisible());
-    QCOMPARE(form.isEnabled(), mainWindowEnabled);
-    QCOMPARE(form.lang->text(), QStringLiteral(" English "));
+    QVERIFY(f.form.browser() && f.form.browser()->isVisible());
+    QVERIFY(!f.form.browser()->model().saveBannerShown());
+    QVERIFY(f.form.game().countdownStopFlag());
+    QVERIFY(!f.form.editorPanel().isVisible());
+    QCOMPARE(f.form.isEnabled(), mainWindowEnabled);
+    QCOMPARE(f.form.lang->text(), QStringLiteral(" English "));
 
     // The browser's close action enables the main window again.
-    form.browser()->model().closeAction();
+    f.form.browser()->model().closeAction();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(form.isEnabled());
-    QVERIFY(!form.browser());
+    QVERIFY(f.form.isEnabled());
+    QVERIFY(!f.form.browser());
 }
 
 void tst_Form1::dragByTitleStrip_data()
@@ -342,18 +324,16 @@ void tst_Form1::dragByTitleStrip()
     QFETCH(Qt::MouseButtons, held);
     QFETCH(bool, moves);
 
-    FakePlatform platform;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    form.move(100, 100);
-    const QPoint before = form.pos();
+    FormFixture f;
+    f.form.move(100, 100);
+    const QPoint before = f.form.pos();
     const QPoint origin(300, 10);
-    QMouseEvent press(QEvent::MouseButtonPress, origin, form.Title->mapToGlobal(origin), Qt::LeftButton, held, {});
-    QCoreApplication::sendEvent(form.Title, &press);
+    QMouseEvent press(QEvent::MouseButtonPress, origin, f.form.Title->mapToGlobal(origin), Qt::LeftButton, held, {});
+    QCoreApplication::sendEvent(f.form.Title, &press);
     const QPoint pointer = origin + QPoint(40, 25);
-    QMouseEvent move(QEvent::MouseMove, pointer, form.Title->mapToGlobal(pointer), Qt::NoButton, held, {});
-    QCoreApplication::sendEvent(form.Title, &move);
-    QCOMPARE(form.pos(), moves ? before + QPoint(40, 25) : before);
+    QMouseEvent move(QEvent::MouseMove, pointer, f.form.Title->mapToGlobal(pointer), Qt::NoButton, held, {});
+    QCoreApplication::sendEvent(f.form.Title, &move);
+    QCOMPARE(f.form.pos(), moves ? before + QPoint(40, 25) : before);
 }
 
 void tst_Form1::exerciseWindowsDisableTheMainWindow_data()
@@ -367,28 +347,26 @@ void tst_Form1::exerciseWindowsDisableTheMainWindow()
 {
     QFETCH(bool, spelling);
 
-    FakePlatform platform;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    form.show();
-    form.Label7_Click(5);
-    QTest::mouseClick(spelling ? form.Command26 : form.Command24, Qt::LeftButton);
-    QVERIFY(!form.isEnabled());
-    QVERIFY(!model.mainWindowEnabled());
+    FormFixture f;
+    f.form.show();
+    f.form.Label7_Click(5);
+    QTest::mouseClick(spelling ? f.form.Command26 : f.form.Command24, Qt::LeftButton);
+    QVERIFY(!f.form.isEnabled());
+    QVERIFY(!f.model.mainWindowEnabled());
     // A second press reaches nothing while the window is disabled.
     const int windows = int(QApplication::topLevelWidgets().size());
-    spelling ? form.Command26_Click() : form.Command24_Click();
+    spelling ? f.form.Command26_Click() : f.form.Command24_Click();
     QCOMPARE(int(QApplication::topLevelWidgets().size()), windows);
     QWidget *window = QApplication::topLevelWidgets().last();
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w != &form && w->isVisible() && w->isWindow() && w->parentWidget() == nullptr)
+        if (w != &f.form && w->isVisible() && w->isWindow() && w->parentWidget() == nullptr)
             window = w;
-    QVERIFY(window && window != &form);
-    QCOMPARE(window->y(), form.y() + 30);
+    QVERIFY(window && window != &f.form);
+    QCOMPARE(window->y(), f.form.y() + 30);
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(form.isEnabled());
-    QVERIFY(model.mainWindowEnabled());
+    QVERIFY(f.form.isEnabled());
+    QVERIFY(f.model.mainWindowEnabled());
 }
 
 // While the browser holds the window disabled, the events that still reach
@@ -408,51 +386,49 @@ void tst_Form1::disabledWindowObeysNothing()
 {
     QFETCH(QString, event);
 
-    FakePlatform platform;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    QSignalSpy quit(&model, &Form1Model::quitRequested);
-    form.show();
-    form.move(100, 100);
-    QTest::mouseClick(form.OpenIt, Qt::LeftButton);
-    QVERIFY(!form.isEnabled());
-    const QPoint before = form.pos();
-    auto highlights = [&form] {
+    FormFixture f;
+    QSignalSpy quit(&f.model, &Form1Model::quitRequested);
+    f.form.show();
+    f.form.move(100, 100);
+    QTest::mouseClick(f.form.OpenIt, Qt::LeftButton);
+    QVERIFY(!f.form.isEnabled());
+    const QPoint before = f.form.pos();
+    auto highlights = [&f] {
         QList<QColor> colours;
-        for (QLabel *label : form.Label7)
+        for (QLabel *label : f.form.Label7)
             colours << (label ? label->palette().color(QPalette::Window) : QColor());
         return colours;
     };
     const QList<QColor> highlighted = highlights();
-    const QString panel = seenPanel(form);
+    const QString panel = seenPanel(f.form);
 
     if (event == QLatin1String("options")) {
-        release(form.Label7[5], form.Label7[5]->rect().center());
+        release(f.form.Label7[5], f.form.Label7[5]->rect().center());
     } else if (event == QLatin1String("optionsKey")) {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QCoreApplication::sendEvent(form.Label7[5], &key);
+        QCoreApplication::sendEvent(f.form.Label7[5], &key);
     } else if (event == QLatin1String("close")) {
-        release(form.Image1, QPoint(2, 2));
+        release(f.form.Image1, QPoint(2, 2));
     } else if (event == QLatin1String("minimise")) {
-        release(form.Image2, QPoint(2, 2));
+        release(f.form.Image2, QPoint(2, 2));
     } else if (event == QLatin1String("drag")) {
         const QPoint origin(300, 10);
-        QMouseEvent press(QEvent::MouseButtonPress, origin, form.Title->mapToGlobal(origin), Qt::LeftButton,
+        QMouseEvent press(QEvent::MouseButtonPress, origin, f.form.Title->mapToGlobal(origin), Qt::LeftButton,
                           Qt::LeftButton, {});
-        QCoreApplication::sendEvent(form.Title, &press);
+        QCoreApplication::sendEvent(f.form.Title, &press);
         const QPoint pointer = origin + QPoint(40, 25);
-        QMouseEvent move(QEvent::MouseMove, pointer, form.Title->mapToGlobal(pointer), Qt::NoButton, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(form.Title, &move);
+        QMouseEvent move(QEvent::MouseMove, pointer, f.form.Title->mapToGlobal(pointer), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(f.form.Title, &move);
     } else if (event == QLatin1String("hoverGameBar")) {
-        enter(form.matchView().label7(9));
+        enter(f.form.matchView().label7(9));
     }
 
-    QVERIFY(form.browser() && form.browser()->isVisible());
-    QCOMPARE(seenPanel(form), panel);
-    QVERIFY(!form.Options->isVisible());
+    QVERIFY(f.form.browser() && f.form.browser()->isVisible());
+    QCOMPARE(seenPanel(f.form), panel);
+    QVERIFY(!f.form.Options->isVisible());
     QCOMPARE(quit.count(), 0);
-    QVERIFY(!form.isMinimized());
-    QCOMPARE(form.pos(), before);
+    QVERIFY(!f.form.isMinimized());
+    QCOMPARE(f.form.pos(), before);
     // The highlight stays where it was.
     QCOMPARE(highlights(), highlighted);
 }
@@ -461,21 +437,19 @@ void tst_Form1::disabledWindowObeysNothing()
 // once the window is enabled again.
 void tst_Form1::labelsRegainTheirColoursAtOnce()
 {
-    FakePlatform platform;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    form.show();
-    QTest::mouseClick(form.OpenIt, Qt::LeftButton);
-    QVERIFY(!form.isEnabled());
-    enter(form.Label7[1]);
-    enter(form.matchView().label7(8));
-    form.Label7_MouseMove(3);
-    form.browser()->model().closeAction();
+    FormFixture f;
+    f.form.show();
+    QTest::mouseClick(f.form.OpenIt, Qt::LeftButton);
+    QVERIFY(!f.form.isEnabled());
+    enter(f.form.Label7[1]);
+    enter(f.form.matchView().label7(8));
+    f.form.Label7_MouseMove(3);
+    f.form.browser()->model().closeAction();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(form.isEnabled());
+    QVERIFY(f.form.isEnabled());
 
-    const QPalette window = form.palette();
-    for (QLabel *label : form.Label7) {
+    const QPalette window = f.form.palette();
+    for (QLabel *label : f.form.Label7) {
         if (!label)
             continue;
         QCOMPARE(label->palette().color(QPalette::Active, QPalette::WindowText),
@@ -499,40 +473,36 @@ void tst_Form1::aboutStaysBehindTheEditor()
 {
     QFETCH(QString, action);
 
-    FakePlatform platform;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    form.show();
-    QCOMPARE(seenPanel(form), QStringLiteral("about"));
-    form.Label7_Click(1);
-    QCOMPARE(seenPanel(form), QStringLiteral("editor"));
+    FormFixture f;
+    f.form.show();
+    QCOMPARE(seenPanel(f.form), QStringLiteral("about"));
+    f.form.Label7_Click(1);
+    QCOMPARE(seenPanel(f.form), QStringLiteral("editor"));
     if (action == QLatin1String("lang"))
-        QTest::mouseClick(form.lang, Qt::LeftButton);
+        QTest::mouseClick(f.form.lang, Qt::LeftButton);
     else if (action == QLatin1String("cover"))
-        form.Command12->click();
+        f.form.Command12->click();
     else
-        form.Command16->click();
-    QCOMPARE(seenPanel(form), QStringLiteral("editor"));
-    QVERIFY(!form.Update->isVisible());
+        f.form.Command16->click();
+    QCOMPARE(seenPanel(f.form), QStringLiteral("editor"));
+    QVERIFY(!f.form.Update->isVisible());
 }
 
 // The browser's long caption stays on the switch until the switch is clicked.
 void tst_Form1::longSwitchCaptionLastsUntilClick()
 {
-    FakePlatform platform;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    form.show();
-    form.Label7_Click(0);
-    QCOMPARE(form.lang->text(), QStringLiteral(" English "));
-    form.browser()->model().closeAction();
+    FormFixture f;
+    f.form.show();
+    f.form.Label7_Click(0);
+    QCOMPARE(f.form.lang->text(), QStringLiteral(" English "));
+    f.form.browser()->model().closeAction();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    form.Label7_Click(5);
-    form.Command16->click();
-    form.Command12->click();
-    QCOMPARE(form.lang->text(), QStringLiteral(" English "));
-    QTest::mouseClick(form.lang, Qt::LeftButton);
-    QCOMPARE(form.lang->text(), QStringLiteral(" Ar "));
+    f.form.Label7_Click(5);
+    f.form.Command16->click();
+    f.form.Command12->click();
+    QCOMPARE(f.form.lang->text(), QStringLiteral(" English "));
+    QTest::mouseClick(f.form.lang, Qt::LeftButton);
+    QCOMPARE(f.form.lang->text(), QStringLiteral(" Ar "));
 }
 
 // A start plays the game in front, never behind a panel.
@@ -547,26 +517,24 @@ void tst_Form1::startBringsTheBoardToFront()
 {
     QFETCH(int, entry);
 
-    FakePlatform platform;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    form.show();
+    FormFixture f;
+    f.form.show();
     for (const char *pair : {"apple * تفاحة", "banana * موز", "grape * عنب", "lemon * ليمون"})
-        form.document().appendPair(QString::fromUtf8(pair));
-    form.document().setLoadedPairCount(4);
-    form.game().setStartButtonShown(true);
-    QTest::mouseClick(form.matchView().startButton(), Qt::LeftButton);
-    QCOMPARE(seenPanel(form), QStringLiteral("board"));
+        f.form.document().appendPair(QString::fromUtf8(pair));
+    f.form.document().setLoadedPairCount(4);
+    f.form.game().setStartButtonShown(true);
+    QTest::mouseClick(f.form.matchView().startButton(), Qt::LeftButton);
+    QCOMPARE(seenPanel(f.form), QStringLiteral("board"));
 
-    form.Label7_Click(entry);
-    QVERIFY(seenPanel(form) != QLatin1String("board"));
-    QTest::mouseClick(form.matchView().startButton(), Qt::LeftButton);
-    QCOMPARE(seenPanel(form), QStringLiteral("board"));
-    QVERIFY(!form.Options->isVisible());
-    QVERIFY(!form.Update->isVisible());
+    f.form.Label7_Click(entry);
+    QVERIFY(seenPanel(f.form) != QLatin1String("board"));
+    QTest::mouseClick(f.form.matchView().startButton(), Qt::LeftButton);
+    QCOMPARE(seenPanel(f.form), QStringLiteral("board"));
+    QVERIFY(!f.form.Options->isVisible());
+    QVERIFY(!f.form.Update->isVisible());
     // Redrawn later, the panels stay closed.
-    QTest::mouseClick(form.lang, Qt::LeftButton);
-    QCOMPARE(seenPanel(form), QStringLiteral("board"));
+    QTest::mouseClick(f.form.lang, Qt::LeftButton);
+    QCOMPARE(seenPanel(f.form), QStringLiteral("board"));
 }
 
 void tst_Form1::longSubjectElidedAtItsEnd_data()
@@ -580,20 +548,18 @@ void tst_Form1::longSubjectElidedAtItsEnd()
 {
     QFETCH(QString, subject);
 
-    FakePlatform platform;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    form.show();
-    model.setCurrentFileCaption(subject);
-    const QString shown = form.FileN->text();
+    FormFixture f;
+    f.form.show();
+    f.model.setCurrentFileCaption(subject);
+    const QString shown = f.form.FileN->text();
     QVERIFY(shown.endsWith(QChar(0x2026)));
-    // Arabic keeps the joining form of the last letter before the mark.
+    // Arabic keeps the joining f.form of the last letter before the mark.
     QVERIFY(subject.startsWith(shown.chopped(1).remove(QChar(0x200D))));
     QVERIFY(shown.size() > 10);
-    QVERIFY(form.FileN->fontMetrics().horizontalAdvance(shown) <= form.FileN->contentsRect().width());
+    QVERIFY(f.form.FileN->fontMetrics().horizontalAdvance(shown) <= f.form.FileN->contentsRect().width());
     // Short captions are shown whole.
-    model.setCurrentFileCaption(QStringLiteral("Fruit"));
-    QCOMPARE(form.FileN->text(), QStringLiteral("Fruit"));
+    f.model.setCurrentFileCaption(QStringLiteral("Fruit"));
+    QCOMPARE(f.form.FileN->text(), QStringLiteral("Fruit"));
 }
 
 void tst_Form1::zoomChoiceRemembered_data()
@@ -611,37 +577,32 @@ void tst_Form1::zoomChoiceRemembered()
     QFETCH(int, remembered);
     QFETCH(int, chosen);
 
-    FakePlatform platform;
-    platform.display.percent = remembered;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
+    FormFixture f([&](FakePlatform &platform) { platform.display.percent = remembered; });
     // The panel shows what was remembered.
-    QCOMPARE(form.ZoomChoice->currentData().toInt(), remembered);
-    QSignalSpy changed(&model, &Form1Model::zoomChanged);
-    const int index = form.ZoomChoice->findData(chosen);
+    QCOMPARE(f.form.ZoomChoice->currentData().toInt(), remembered);
+    QSignalSpy changed(&f.model, &Form1Model::zoomChanged);
+    const int index = f.form.ZoomChoice->findData(chosen);
     QVERIFY(index >= 0);
-    form.ZoomChoice->setCurrentIndex(index);
-    Q_EMIT form.ZoomChoice->activated(index);
-    QCOMPARE(platform.display.saved, QList<int>{chosen});
+    f.form.ZoomChoice->setCurrentIndex(index);
+    Q_EMIT f.form.ZoomChoice->activated(index);
+    QCOMPARE(f.platform.display.saved, QList<int>{chosen});
     QCOMPARE(changed.count(), 1);
     // Choosing it again writes nothing.
-    Q_EMIT form.ZoomChoice->activated(index);
-    QCOMPARE(platform.display.saved.size(), 1);
+    Q_EMIT f.form.ZoomChoice->activated(index);
+    QCOMPARE(f.platform.display.saved.size(), 1);
 }
 
 void tst_Form1::zoomCaptionsFollowTheLanguage()
 {
-    FakePlatform platform;
-    platform.display.percent = 999; // damaged: the natural size
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    QCOMPARE(form.ZoomChoice->currentData().toInt(), 100);
-    const int fit = form.ZoomChoice->findData(0);
-    QCOMPARE(form.ZoomChoice->itemText(fit), QStringLiteral("على قدر الشاشة"));
-    QCOMPARE(form.FullScreen->text(), QStringLiteral("ملء الشاشة (F11)"));
-    QTest::mouseClick(form.lang, Qt::LeftButton);
-    QCOMPARE(form.ZoomChoice->itemText(fit), QStringLiteral("Fit to screen"));
-    QCOMPARE(form.FullScreen->text(), QStringLiteral("Full screen (F11)"));
+    // A damaged setting: the natural size.
+    FormFixture f([](FakePlatform &platform) { platform.display.percent = 999; });
+    QCOMPARE(f.form.ZoomChoice->currentData().toInt(), 100);
+    const int fit = f.form.ZoomChoice->findData(0);
+    QCOMPARE(f.form.ZoomChoice->itemText(fit), QStringLiteral("على قدر الشاشة"));
+    QCOMPARE(f.form.FullScreen->text(), QStringLiteral("ملء الشاشة (F11)"));
+    QTest::mouseClick(f.form.lang, Qt::LeftButton);
+    QCOMPARE(f.form.ZoomChoice->itemText(fit), QStringLiteral("Fit to screen"));
+    QCOMPARE(f.form.FullScreen->text(), QStringLiteral("Full screen (F11)"));
 }
 
 void tst_Form1::fullScreenAndBack_data()
@@ -655,37 +616,35 @@ void tst_Form1::fullScreenAndBack()
 {
     QFETCH(bool, byKey);
 
-    FakePlatform platform;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    FormFixture f;
+    f.form.show();
+    f.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
     // Escape belongs to the window's controls while it is not full screen.
-    QTest::keyClick(&form, Qt::Key_Escape);
-    QVERIFY(!form.isFullScreen());
+    QTest::keyClick(&f.form, Qt::Key_Escape);
+    QVERIFY(!f.form.isFullScreen());
 
     if (byKey)
-        QTest::keyClick(&form, Qt::Key_F11);
+        QTest::keyClick(&f.form, Qt::Key_F11);
     else
-        QTest::mouseClick(form.FullScreen, Qt::LeftButton);
-    QVERIFY(form.isFullScreen());
-    QCOMPARE(form.FullScreen->text(), QStringLiteral("الخروج من ملء الشاشة (Esc)"));
+        QTest::mouseClick(f.form.FullScreen, Qt::LeftButton);
+    QVERIFY(f.form.isFullScreen());
+    QCOMPARE(f.form.FullScreen->text(), QStringLiteral("الخروج من ملء الشاشة (Esc)"));
     // Dragging the title strip does not move a full-screen window.
-    const QPoint before = form.pos();
-    form.model().shell().press(QPoint(10, 10));
-    QMouseEvent move(QEvent::MouseMove, QPointF(60, 40), form.Title->mapToGlobal(QPointF(60, 40)), Qt::NoButton,
+    const QPoint before = f.form.pos();
+    f.form.model().shell().press(QPoint(10, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(60, 40), f.form.Title->mapToGlobal(QPointF(60, 40)), Qt::NoButton,
                      Qt::LeftButton, {});
-    QCoreApplication::sendEvent(form.Title, &move);
-    QCOMPARE(form.pos(), before);
+    QCoreApplication::sendEvent(f.form.Title, &move);
+    QCOMPARE(f.form.pos(), before);
 
     if (byKey)
-        QTest::keyClick(&form, Qt::Key_Escape);
+        QTest::keyClick(&f.form, Qt::Key_Escape);
     else
-        QTest::mouseClick(form.FullScreen, Qt::LeftButton);
-    QVERIFY(!form.isFullScreen());
-    QCOMPARE(form.FullScreen->text(), QStringLiteral("ملء الشاشة (F11)"));
-    QCOMPARE(form.size(), QSize(933, 703));
+        QTest::mouseClick(f.form.FullScreen, Qt::LeftButton);
+    QVERIFY(!f.form.isFullScreen());
+    QCOMPARE(f.form.FullScreen->text(), QStringLiteral("ملء الشاشة (F11)"));
+    QCOMPARE(f.form.size(), QSize(933, 703));
 }
 
 void tst_Form1::tapActsAsClick_data()
@@ -710,30 +669,28 @@ void tst_Form1::tapActsAsClick()
         QTest::touchEvent(w->window(), screen).release(0, at, w);
     };
 
-    FakePlatform platform;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    FormFixture f;
+    f.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.form));
 
     // A menu entry.
-    tap(form.Label7[5]);
-    QCOMPARE(seenPanel(form), QStringLiteral("options"));
+    tap(f.form.Label7[5]);
+    QCOMPARE(seenPanel(f.form), QStringLiteral("options"));
 
     // A tile: the same choice, sound and picture as a click.
     for (const char *pair : {"apple * تفاحة", "banana * موز", "grape * عنب", "lemon * ليمون"})
-        form.document().appendPair(QString::fromUtf8(pair));
-    form.document().setLoadedPairCount(4);
-    form.game().setStartButtonShown(true);
-    tap(form.matchView().startButton());
-    QCOMPARE(seenPanel(form), QStringLiteral("board"));
-    platform.sound.played.clear();
-    QAbstractButton *cover = form.matchView().coverTile(0);
+        f.form.document().appendPair(QString::fromUtf8(pair));
+    f.form.document().setLoadedPairCount(4);
+    f.form.game().setStartButtonShown(true);
+    tap(f.form.matchView().startButton());
+    QCOMPARE(seenPanel(f.form), QStringLiteral("board"));
+    f.platform.sound.played.clear();
+    QAbstractButton *cover = f.form.matchView().coverTile(0);
     QVERIFY(cover->isVisible());
     tap(cover);
-    QCOMPARE(platform.sound.names(), QStringList{QStringLiteral("Flip.WAV")});
+    QCOMPARE(f.platform.sound.names(), QStringList{QStringLiteral("Flip.WAV")});
     QVERIFY(!cover->isVisible());
-    QVERIFY(form.matchView().wordTile(0)->isVisible());
+    QVERIFY(f.form.matchView().wordTile(0)->isVisible());
 }
 
 QTEST_MAIN(tst_Form1)
@@ -759,26 +716,25 @@ void tst_Form1::speakOptionOnTheOptionsPanel()
     QFETCH(bool, english);
     QFETCH(QString, caption);
     QFETCH(QString, toolTip);
-    FakePlatform platform;
-    platform.speech.problemToReport = available ? Speech::Problem::None : Speech::Problem::NoDevice;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    form.show();
+    FormFixture f([&](FakePlatform &platform) {
+        platform.speech.problemToReport = available ? Speech::Problem::None : Speech::Problem::NoDevice;
+    });
+    f.form.show();
     if (english)
-        form.lang->click();
+        f.form.lang->click();
     // Speech is not asked about before it is needed.
-    QCOMPARE(platform.speech.asked, 0);
+    QCOMPARE(f.platform.speech.asked, 0);
 
-    form.Command18->click();
-    QVERIFY(form.SpeakWords->isVisible());
-    QCOMPARE(form.SpeakWords->text(), caption);
-    QVERIFY(form.SpeakWords->isChecked());
-    QCOMPARE(form.SpeakWords->isEnabled(), available);
-    QCOMPARE(form.SpeakWords->toolTip(), toolTip);
+    f.form.Command18->click();
+    QVERIFY(f.form.SpeakWords->isVisible());
+    QCOMPARE(f.form.SpeakWords->text(), caption);
+    QVERIFY(f.form.SpeakWords->isChecked());
+    QCOMPARE(f.form.SpeakWords->isEnabled(), available);
+    QCOMPARE(f.form.SpeakWords->toolTip(), toolTip);
     if (!available)
         return;
-    form.SpeakWords->click();
-    QVERIFY(!form.SpeakWords->isChecked());
-    QVERIFY(!model.game().speakEnglish());
-    QCOMPARE(platform.settings.values.value(QStringLiteral("speech/speakEnglishWords")), QVariant(false));
+    f.form.SpeakWords->click();
+    QVERIFY(!f.form.SpeakWords->isChecked());
+    QVERIFY(!f.model.game().speakEnglish());
+    QCOMPARE(f.platform.settings.values.value(QStringLiteral("speech/speakEnglishWords")), QVariant(false));
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/filebytes.h"
 #include "app/form1model.h"
 
 #include "browser/openfilemodel.h"
@@ -54,15 +55,22 @@ struct Fixture
     FakePlatform platform;
     Form1Model model{platform.services()};
     FakeWindow window{model, platform.services()};
-};
+    QTemporaryDir dir;
 
-// Writes a list of four pairs as `name` in `folder`.
-void writeList(const QString &folder, const QString &name, const QString &subject)
-{
-    QFile file(folder + QLatin1Char('/') + name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(TextLines::join(QStringList{"Pets", subject, "2014", "1", "a * b", "c * d", "e * f", "g * h"}));
-}
+    // The browser opens a folder of its own, which holds a list of four pairs.
+    bool browseList(const QString &name, const QString &subject)
+    {
+        window.folder = dir.path();
+        return writeList(dir.path(), name, subject);
+    }
+
+    // Writes a list of four pairs as `name` in `folder`.
+    static bool writeList(const QString &folder, const QString &name, const QString &subject)
+    {
+        return writeLines(folder + QLatin1Char('/') + name,
+                          QStringList{"Pets", subject, "2014", "1", "a * b", "c * d", "e * f", "g * h"});
+    }
+};
 
 const QStringList fourPairs{QStringLiteral("cat * قطة"), QStringLiteral("dog * كلب"), QStringLiteral("sun * شمس"),
                             QStringLiteral("moon * قمر")};
@@ -319,10 +327,8 @@ void tst_Form1Model::bannerAndConfirmAgree()
     QFETCH(bool, browserOpen);
     QFETCH(bool, saveBanner);
 
-    QTemporaryDir dir;
-    writeList(dir.path(), QStringLiteral("other.zelm"), QStringLiteral("Other"));
     Fixture f;
-    f.window.folder = dir.path();
+    QVERIFY(f.browseList(QStringLiteral("other.zelm"), QStringLiteral("Other")));
     writeTeachersList(f.model);
     PairListEditor &editor = f.model.editor();
     editor.setSaveMode(true);
@@ -357,7 +363,7 @@ void tst_Form1Model::bannerAndConfirmAgree()
     browser->confirm();
     // Appending keeps the pairs in front of the file's.
     QCOMPARE(f.model.document().pairs().mid(0, 4), fourPairs);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"other.zelm"});
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList{"other.zelm"});
 }
 
 void tst_Form1Model::loadAsksBeforeLosingChanges_data()
@@ -380,10 +386,8 @@ void tst_Form1Model::loadAsksBeforeLosingChanges()
     QFETCH(int, answer);
     QFETCH(bool, loaded);
 
-    QTemporaryDir dir;
-    writeList(dir.path(), QStringLiteral("other.zelm"), QStringLiteral("Other"));
     Fixture f;
-    f.window.folder = dir.path();
+    QVERIFY(f.browseList(QStringLiteral("other.zelm"), QStringLiteral("Other")));
     PairListEditor &editor = f.model.editor();
     auto loadOther = [&] {
         f.model.shell().OpenIt_Click();
@@ -398,7 +402,7 @@ void tst_Form1Model::loadAsksBeforeLosingChanges()
         editor.setSaveMode(true);
         f.model.browser()->setFileNameEntry(QStringLiteral("fruit"));
         f.model.browser()->confirm();
-        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("fruit.zelm"))));
+        QVERIFY(QFile::exists(f.dir.filePath(QStringLiteral("fruit.zelm"))));
         // The title strip names the list just saved, not the empty selection.
         QCOMPARE(f.model.currentFileCaption(), QStringLiteral("Fruit"));
     } else if (before == QLatin1String("load") || before == QLatin1String("loadThenEdit")) {
@@ -428,10 +432,8 @@ void tst_Form1Model::loadAsksBeforeLosingChanges()
 // Append, then Close: the next ordinary open replaces the pairs.
 void tst_Form1Model::closedAppendIsCancelled()
 {
-    QTemporaryDir dir;
-    writeList(dir.path(), QStringLiteral("other.zelm"), QStringLiteral("Other"));
     Fixture f;
-    f.window.folder = dir.path();
+    QVERIFY(f.browseList(QStringLiteral("other.zelm"), QStringLiteral("Other")));
     writeTeachersList(f.model);
     PairListEditor &editor = f.model.editor();
     editor.setAppendMode(true);
@@ -461,10 +463,8 @@ void tst_Form1Model::closedAppendIsCancelled()
 // The menu's editor button after a load shows the list to correct, pairs and all.
 void tst_Form1Model::editorOpensOnTheLoadedList()
 {
-    QTemporaryDir dir;
-    writeList(dir.path(), QStringLiteral("pets.zelm"), QStringLiteral("Animals"));
     Fixture f;
-    f.window.folder = dir.path();
+    QVERIFY(f.browseList(QStringLiteral("pets.zelm"), QStringLiteral("Animals")));
     f.model.shell().Label7_Click(0);
     OpenFileModel *browser = f.model.browser();
     browser->clickFile(0);
@@ -545,7 +545,7 @@ void tst_Form1Model::failuresAreReportedByTheBrowser()
 void tst_Form1Model::listFromTheCommandLine()
 {
     QTemporaryDir dir;
-    writeList(dir.path(), QStringLiteral("pets.zelm"), QStringLiteral("Pets and farm"));
+    QVERIFY(Fixture::writeList(dir.path(), QStringLiteral("pets.zelm"), QStringLiteral("Pets and farm")));
     {
         Fixture f;
         f.model.openAtStart(dir.filePath(QStringLiteral("pets.zelm")));

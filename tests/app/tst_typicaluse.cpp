@@ -4,7 +4,7 @@
 // A learner's and a teacher's way through the whole main window, with the
 // real widgets: open a list through the browser, play it to the win, then
 // write a new list in the editor and save it.
-#include "app/form1.h"
+#include "formfixture.h"
 
 #include "browser/openfile.h"
 #include "browser/openfilemodel.h"
@@ -38,13 +38,6 @@
 namespace {
 const QStringList fruitPairs{QStringLiteral("apple * تفاحة"), QStringLiteral("banana * موز"),
                              QStringLiteral("grape * عنب"), QStringLiteral("lemon * ليمون")};
-
-void writeFile(const QString &path, const QStringList &lines)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(TextLines::join(lines));
-}
 
 void clickItem(QListWidget *list, const QString &text, bool twice = false)
 {
@@ -86,6 +79,20 @@ QAbstractButton *visibleAt(MatchView &view, int place)
     QAbstractButton *cover = view.coverTile(place);
     return cover->isVisible() ? cover : view.wordTile(place);
 }
+
+// With every pair found, the slow timer's next tick ends the game with the
+// win sound; won without a wrong try, the rating goes into the portfolio
+// under the list's subject.
+void winOnNextTick(FormFixture &f, const QString &subject, QString *rating)
+{
+    MatchGame &game = f.form.game();
+    game.Timer2_Timer();
+    QCOMPARE(game.dial(), MatchGame::DialTick);
+    QVERIFY(f.platform.sound.names().contains(QStringLiteral("win.WAV")));
+    *rating = f.form.matchView().infoLabel()->text();
+    QVERIFY(QStringList({QStringLiteral("جيد"), QStringLiteral("جيد جدا"), QStringLiteral("ممتاز")}).contains(*rating));
+    QCOMPARE(game.List4(), QStringList{subject + QStringLiteral(" - ") + *rating});
+}
 }
 
 class tst_TypicalUse : public QObject
@@ -102,20 +109,15 @@ private Q_SLOTS:
 void tst_TypicalUse::learnerOpensAndWins()
 {
     QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("fruit.zelm")),
-              QStringList{QStringLiteral("Fruit words"), QStringLiteral("English"), QStringLiteral("2014"), QStringLiteral("1")}
-                  + fruitPairs);
-    FakePlatform platform;
-    platform.random.fallback = 0.37;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(writeLines(dir.filePath(QStringLiteral("fruit.zelm")),
+                       QStringList{"Fruit words", "English", "2014", "1"} + fruitPairs));
+    FormFixture f([](FakePlatform &platform) { platform.random.fallback = 0.37; });
+    QVERIFY(f.show(false));
 
     // Closing the about panel opens the browser for reading.
-    QTest::mouseClick(form.Command23, Qt::LeftButton);
-    QVERIFY(!form.Update->isVisible());
-    OpenFile *browser = form.browser();
+    QTest::mouseClick(f.form.Command23, Qt::LeftButton);
+    QVERIFY(!f.form.Update->isVisible());
+    OpenFile *browser = f.form.browser();
     QVERIFY(browser && browser->isVisible());
     QVERIFY(!browser->model().saveBannerShown());
     QVERIFY(browser->model().openFolder(dir.path()));
@@ -123,15 +125,15 @@ void tst_TypicalUse::learnerOpensAndWins()
     QCOMPARE(browser->model().selectedFile(), QStringLiteral("fruit.zelm"));
     QTest::mouseClick(browser->findChild<QPushButton *>(QStringLiteral("ClearData")), Qt::LeftButton);
     settle();
-    QVERIFY(!form.browser());
-    QVERIFY(form.isEnabled());
-    QCOMPARE(form.FileN->text(), QStringLiteral("English"));
-    QCOMPARE(form.document().pairs(), fruitPairs);
-    QCOMPARE(form.document().loadedPairCount(), 4.0);
+    QVERIFY(!f.form.browser());
+    QVERIFY(f.form.isEnabled());
+    QCOMPARE(f.form.FileN->text(), QStringLiteral("English"));
+    QCOMPARE(f.form.document().pairs(), fruitPairs);
+    QCOMPARE(f.form.document().loadedPairCount(), 4.0);
 
     // With four pairs the start button deals two of them onto four places.
-    MatchView &view = form.matchView();
-    MatchGame &game = form.game();
+    MatchView &view = f.form.matchView();
+    MatchGame &game = f.form.game();
     QVERIFY(view.startButton()->isVisible());
     QTest::mouseClick(view.startButton(), Qt::LeftButton);
     QVERIFY(view.board()->isVisible());
@@ -149,16 +151,13 @@ void tst_TypicalUse::learnerOpensAndWins()
     QCOMPARE(view.correctLabel()->text(), QStringLiteral("2"));
     QCOMPARE(view.triesLabel()->text(), QStringLiteral("0"));
 
-    game.Timer2_Timer();
-    QCOMPARE(game.dial(), MatchGame::DialTick);
-    QVERIFY(platform.sound.names().contains(QStringLiteral("win.WAV")));
-    // Won without a wrong try: the rating goes into the portfolio.
-    const QString rating = view.infoLabel()->text();
-    QVERIFY(QStringList({QStringLiteral("جيد"), QStringLiteral("جيد جدا"), QStringLiteral("ممتاز")}).contains(rating));
-    QCOMPARE(game.List4(), QStringList{QStringLiteral("English - ") + rating});
+    QString rating;
+    winOnNextTick(f, QStringLiteral("English"), &rating);
+    if (QTest::currentTestFailed())
+        return;
 
     // The portfolio from the menu.
-    form.Label7_Click(4);
+    f.form.Label7_Click(4);
     QVERIFY(view.frame2()->isVisible());
     QVERIFY(view.list4()->isVisible());
     QCOMPARE(view.list4()->item(0)->text(), QStringLiteral("English - ") + rating);
@@ -168,21 +167,17 @@ void tst_TypicalUse::learnerOpensAndWins()
 // already queued when the first one's flip sound lets pending events run.
 void tst_TypicalUse::queuedClicksFinishTheBoard()
 {
-    FakePlatform platform;
-    platform.random.fallback = 0.37;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    FormFixture f([](FakePlatform &platform) { platform.random.fallback = 0.37; });
+    QVERIFY(f.show(false));
     PairList list;
     list.header = {QStringLiteral("Fruit words"), QStringLiteral("Fruit"), QStringLiteral("2014")};
     list.duration = 1;
     list.pairs = fruitPairs;
     list.loadedPairCount = 4;
-    form.document().setData(list);
+    f.form.document().setData(list);
 
-    MatchView &view = form.matchView();
-    MatchGame &game = form.game();
+    MatchView &view = f.form.matchView();
+    MatchGame &game = f.form.game();
     game.Command14_Click();
     QCOMPARE(game.placeCount(), 4);
     for (int round = 0; round < 2; ++round) {
@@ -204,29 +199,24 @@ void tst_TypicalUse::queuedClicksFinishTheBoard()
 
     // The slow timer still runs, and its next tick ends the game.
     QVERIFY(view.timer(MatchGame::SlowTimer)->isActive());
-    game.Timer2_Timer();
-    QCOMPARE(game.dial(), MatchGame::DialTick);
-    QVERIFY(platform.sound.names().contains(QStringLiteral("win.WAV")));
-    const QString rating = view.infoLabel()->text();
-    QVERIFY(QStringList({QStringLiteral("جيد"), QStringLiteral("جيد جدا"), QStringLiteral("ممتاز")}).contains(rating));
-    QCOMPARE(game.List4(), QStringList{QStringLiteral("Fruit - ") + rating});
+    QString rating;
+    winOnNextTick(f, QStringLiteral("Fruit"), &rating);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(view.startButton()->isVisible());
 }
 
 void tst_TypicalUse::teacherWritesAndSaves()
 {
     QTemporaryDir dir;
-    FakePlatform platform;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    FormFixture f;
+    QVERIFY(f.show(false));
 
     // Create or edit from the menu: the editor in front, header fields empty.
-    form.Label7_Click(1);
-    EditorPanel &editor = form.editorPanel();
+    f.form.Label7_Click(1);
+    EditorPanel &editor = f.form.editorPanel();
     QVERIFY(editor.isVisible());
-    QVERIFY(!form.Update->isVisible());
+    QVERIFY(!f.form.Update->isVisible());
     const QStringList header{QStringLiteral("Fruit words"), QStringLiteral("English"), QStringLiteral("2014")};
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(editor.FileInfo[i]->text(), QString());
@@ -244,11 +234,11 @@ void tst_TypicalUse::teacherWritesAndSaves()
         QTest::mouseClick(editor.Go, Qt::LeftButton);
     }
     QCOMPARE(editor.SaveList->count(), 4);
-    QCOMPARE(form.document().pairs(), fruitPairs);
+    QCOMPARE(f.form.document().pairs(), fruitPairs);
 
     // The save switch opens the browser with the subject as the file name.
     QTest::mouseClick(editor.Check6, Qt::LeftButton);
-    OpenFile *browser = form.browser();
+    OpenFile *browser = f.form.browser();
     QVERIFY(browser && browser->isVisible());
     QVERIFY(browser->model().saveBannerShown());
     QCOMPARE(browser->model().fileNameEntry(), QStringLiteral("English"));
@@ -256,12 +246,12 @@ void tst_TypicalUse::teacherWritesAndSaves()
     // When the saved message shows, the browser already lists the new file.
     QStringList listedAtMessage;
     QString entryAtMessage = QStringLiteral("unset");
-    platform.messages.onShow = [&](const FakeMessageBoxes::Call &) {
+    f.platform.messages.onShow = [&](const FakeMessageBoxes::Call &) {
         listedAtMessage = browser->model().fileNames();
         entryAtMessage = browser->model().fileNameEntry();
     };
     QTest::mouseClick(browser->findChild<QPushButton *>(QStringLiteral("ClearData")), Qt::LeftButton);
-    platform.messages.onShow = nullptr;
+    f.platform.messages.onShow = nullptr;
     QVERIFY(listedAtMessage.contains(QStringLiteral("English.zelm")));
     QCOMPARE(entryAtMessage, QString());
     settle();
@@ -269,24 +259,24 @@ void tst_TypicalUse::teacherWritesAndSaves()
     QFile saved(dir.filePath(QStringLiteral("English.zelm")));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), TextLines::join(header + QStringList{QStringLiteral("1")} + fruitPairs));
-    QVERIFY(!platform.messages.calls.isEmpty());
-    QCOMPARE(platform.messages.calls.last().text, QStringLiteral("تم حفظ الملف"));
+    QVERIFY(!f.platform.messages.calls.isEmpty());
+    QCOMPARE(f.platform.messages.calls.last().text, QStringLiteral("تم حفظ الملف"));
 
     // Loaded back from the menu, the saved list plays.
-    form.document().clearPairs();
-    form.Label7_Click(0);
-    browser = form.browser();
+    f.form.document().clearPairs();
+    f.form.Label7_Click(0);
+    browser = f.form.browser();
     QVERIFY(browser && browser->isVisible());
     QVERIFY(browser->model().openFolder(dir.path()));
     clickItem(browser->findChild<QListWidget *>(QStringLiteral("File1")), QStringLiteral("English.zelm"), true);
     settle();
-    QVERIFY(!form.browser());
-    QCOMPARE(form.document().pairs(), fruitPairs);
-    QCOMPARE(form.FileN->text(), QStringLiteral("English"));
-    MatchView &view = form.matchView();
+    QVERIFY(!f.form.browser());
+    QCOMPARE(f.form.document().pairs(), fruitPairs);
+    QCOMPARE(f.form.FileN->text(), QStringLiteral("English"));
+    MatchView &view = f.form.matchView();
     QVERIFY(view.startButton()->isVisible());
     QTest::mouseClick(view.startButton(), Qt::LeftButton);
-    MatchGame &game = form.game();
+    MatchGame &game = f.form.game();
     QCOMPARE(game.placeCount(), 4);
     const int second = partnerOf(game, fruitPairs, 0);
     QTest::mouseClick(visibleAt(view, 0), Qt::LeftButton);
@@ -311,22 +301,10 @@ void tst_TypicalUse::exercisesFromTheOptionsPanel()
     QFETCH(bool, spelling);
     QFETCH(bool, english);
 
-    QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("fruit.zelm")),
-              QStringList{QStringLiteral("Fruit words"), QStringLiteral("English"), QStringLiteral("2014"),
-                          QStringLiteral("1"), QStringLiteral("grape * عنب")});
-    writeFile(dir.filePath(QStringLiteral("lesson.txt")),
-              QStringList{QStringLiteral("What is he?"), QStringLiteral("He is a teacher .")});
-    FakePlatform platform;
-    platform.programFolder.folder = dir.path();
-    platform.random.fallback = 0.37;
-    Form1Model model(platform.services());
-    Form1 form(model, platform.services());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    if (english)
-        QTest::mouseClick(form.lang, Qt::LeftButton);
-    QCOMPARE(form.isEnglish(), english);
+    LessonForm lesson({QStringLiteral("grape * عنب")});
+    Form1Model &model = lesson.model;
+    Form1 &form = lesson.form;
+    QVERIFY(lesson.show(english));
 
     form.Label7_Click(5);
     QVERIFY(form.Options->isVisible());
@@ -338,10 +316,7 @@ void tst_TypicalUse::exercisesFromTheOptionsPanel()
 
     QWidget *window = nullptr;
     if (spelling) {
-        Spelling *w = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *found = qobject_cast<Spelling *>(top); found && found->isVisible())
-                w = found;
+        Spelling *w = shownWindow<Spelling>();
         QVERIFY(w);
         window = w;
         QCOMPARE(w->y(), form.y() + 30);
@@ -361,10 +336,7 @@ void tst_TypicalUse::exercisesFromTheOptionsPanel()
         QCOMPARE(w->round().state(), SpellingRound::State::Won);
         QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("Command12")), Qt::LeftButton);
     } else {
-        Gra *w = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *found = qobject_cast<Gra *>(top); found && found->isVisible())
-                w = found;
+        Gra *w = shownWindow<Gra>();
         QVERIFY(w);
         window = w;
         QCOMPARE(w->y(), form.y() + 30);

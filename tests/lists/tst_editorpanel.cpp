@@ -1,13 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zelm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fakeeditorhost.h"
+#include "editorfixture.h"
 
-#include "lists/editorpanel.h"
-#include "lists/pairlistdocument.h"
-#include "lists/pairlisteditor.h"
-#include "platform/fakes/fakeplatform.h"
-#include "platform/interfacelanguage.h"
 #include "platform/twips.h"
 
 #include <QAccessible>
@@ -23,22 +18,7 @@
 
 namespace {
 
-struct Fixture
-{
-    FakePlatform platform;
-    FakeEditorHost host;
-    FixedLanguage language;
-    PairListDocument document;
-    PairListEditor editor{document, host, platform.services(), language};
-    QWidget form;
-    EditorPanel panel{&form, editor, platform.services(), language};
-
-    explicit Fixture(bool english = false) : language(english)
-    {
-        form.resize(933, 703);
-        form.show();
-    }
-};
+using Fixture = PanelFixture;
 
 // Every text a screen reader could read under `a`, itself included.
 QStringList accessibleTexts(QAccessibleInterface *a)

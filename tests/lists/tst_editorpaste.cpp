@@ -1,14 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zelm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fakeeditorhost.h"
+#include "editorfixture.h"
 
-#include "lists/editorpanel.h"
-#include "lists/listtransfer.h"
-#include "lists/pairlistdocument.h"
-#include "lists/pairlisteditor.h"
-#include "platform/fakes/fakeplatform.h"
-#include "platform/interfacelanguage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,22 +14,12 @@
 
 namespace {
 
-struct Fixture
+// The panel offers the transfers, on a new list.
+struct Fixture : PanelFixture
 {
-    FakePlatform platform;
-    FakeEditorHost host;
-    FixedLanguage language;
-    PairListDocument document;
-    PairListEditor editor{document, host, platform.services(), language};
-    ListTransfer transfer{editor, host, platform.services(), language};
-    QWidget form;
-    EditorPanel panel{&form, editor, platform.services(), language};
-
-    explicit Fixture(bool english = false) : language(english)
+    explicit Fixture(bool english = false) : PanelFixture(english)
     {
         panel.setTransfer(transfer);
-        form.resize(933, 703);
-        form.show();
         editor.startNewList();
     }
 };

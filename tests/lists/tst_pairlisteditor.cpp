@@ -2,13 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tests/filebytes.h"
-#include "fakeeditorhost.h"
+#include "editorfixture.h"
 
-#include "lists/pairlistdocument.h"
-#include "lists/pairlisteditor.h"
 #include "lists/pairlistfile.h"
-#include "platform/fakes/fakeplatform.h"
-#include "platform/interfacelanguage.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,36 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-struct Fixture
-{
-    FakePlatform platform;
-    FakeEditorHost host;
-    FixedLanguage language;
-    PairListDocument document;
-    PairListEditor editor{document, host, platform.services(), language};
-
-    explicit Fixture(bool english = false) : language(english) {}
-    void fill(int pairs)
-    {
-        document.setName(QStringLiteral("Fruit words"));
-        document.setSubject(QStringLiteral("English"));
-        document.setYear(QStringLiteral("2014"));
-        document.setDuration(1);
-        for (int i = 0; i < pairs; ++i)
-            document.appendPair(QStringLiteral("word%1 * كلمة").arg(i));
-    }
-    QStringList texts() const
-    {
-        QStringList out;
-        for (const auto &c : platform.messages.calls)
-            out << c.text;
-        return out;
-    }
-};
-
-}
+using Fixture = EditorFixture;
 
 class tst_PairListEditor : public QObject
 {

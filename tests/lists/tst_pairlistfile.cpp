@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "makelist.h"
 #include "tests/filebytes.h"
 #include "lists/pairlistfile.h"
 #include "platform/textlines.h"
@@ -18,14 +19,12 @@
 
 namespace {
 
-PairList makeList(const QString &name, const QString &subject, const QString &year, int duration,
-                  const QStringList &pairs)
+// Reads `bytes` as the reader finds them in a file.
+bool readAsFile(const QByteArray &bytes, PairList &list)
 {
-    PairList list;
-    list.header = {name, subject, year};
-    list.duration = duration;
-    list.pairs = pairs;
-    return list;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("in.zelm");
+    return writeBytes(path, bytes) && PairListFile::read(path, false, list);
 }
 
 PairList fruitWords()
@@ -238,11 +237,8 @@ void tst_PairListFile::encodingDetection()
     QFETCH(QString, text);
     // Through the reader itself, as a file: a pair line when it holds a star,
     // else the name line.
-    QTemporaryDir dir;
-    const QString path = dir.filePath("in.zelm");
-    QVERIFY(writeBytes(path, bytes));
     PairList list;
-    QVERIFY(PairListFile::read(path, false, list));
+    QVERIFY(readAsFile(bytes, list));
     QCOMPARE(list.pairs.isEmpty() ? list.header[PairList::Name] : list.pairs.first(), text);
 }
 
@@ -332,12 +328,8 @@ void tst_PairListFile::badInputNeverCrashes()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, pairCount);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("in.zelm");
-    QVERIFY(writeBytes(path, bytes));
-    bytes.clear();
     PairList list;
-    QVERIFY(PairListFile::read(path, false, list));
+    QVERIFY(readAsFile(bytes, list));
     QCOMPARE(list.pairs.size(), pairCount);
 }
 

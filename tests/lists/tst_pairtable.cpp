@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelm developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "makelist.h"
 #include "tests/filebytes.h"
 #include "lists/pairlistfile.h"
 #include "lists/pairtable.h"
@@ -24,16 +25,6 @@ QByteArray utf16(const QString &text, bool little)
         out += little ? hi : lo;
     }
     return out;
-}
-
-PairList makeList(const QString &name, const QString &subject, const QString &year, int duration,
-                  const QStringList &pairs)
-{
-    PairList list;
-    list.header = {name, subject, year};
-    list.duration = duration;
-    list.pairs = pairs;
-    return list;
 }
 
 }

@@ -11,17 +11,33 @@ class tst_TextLines : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void joinEndsEveryLineWithCrLf();
+    void join_data();
+    void join();
     void allBytesRoundTrip();
     void tableAgreesWithQtConverter();
     void missingCharactersBecomeQuestionMarks();
 };
 
-void tst_TextLines::joinEndsEveryLineWithCrLf()
+void tst_TextLines::join_data()
 {
-    QCOMPARE(TextLines::join({}), QByteArray());
-    QCOMPARE(TextLines::join({QStringLiteral("a"), QString(), QStringLiteral("b")}), QByteArray("a\r\n\r\nb\r\n"));
-    QCOMPARE(TextLines::join({QStringLiteral("تفاحة")}), QByteArray("\xca\xdd\xc7\xcd\xc9\r\n"));
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("none") << QStringList() << QByteArray();
+    QTest::newRow("every line ends with CR LF") << QStringList{"a", "", "b"} << QByteArray("a\r\n\r\nb\r\n");
+    QTest::newRow("Arabic") << QStringList{u"تفاحة"_qs} << QByteArray("\xca\xdd\xc7\xcd\xc9\r\n");
+    QTest::newRow("a CR inside a line is a space, a lone LF stays")
+        << QStringList{"a\rb", "c\r\nd", "e\nf"} << QByteArray("a b\r\nc \nd\r\ne\nf\r\n");
+    QTest::newRow("Arabic-Indic digits as ASCII digits")
+        << QStringList{u"\u0660\u0661\u0669 \u06f0\u06f5"_qs} << QByteArray("019 05\r\n");
+    QTest::newRow("missing character and emoji")
+        << QStringList{u"a\u4e2db"_qs, QString::fromUtf8("x\xf0\x9f\x98\x80y")} << QByteArray("a?b\r\nx?y\r\n");
+}
+
+void tst_TextLines::join()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(TextLines::join(lines), bytes);
 }
 
 void tst_TextLines::allBytesRoundTrip()

@@ -22,8 +22,6 @@ private Q_SLOTS:
     void init();
     void load_data();
     void load();
-    void teacherFiles_data();
-    void teacherFiles();
     void loadFailures_data();
     void loadFailures();
     void splitWords_data();
@@ -108,27 +106,8 @@ void tst_SentenceExercise::load_data()
     QTest::newRow("empty file") << QByteArray() << QStringList{} << QStringList{};
     QTest::newRow("question at the end without answer") << QByteArray("Q 1\r\nA 1\r\nQ 2\r\n")
                                                          << QStringList{"Q 1"} << QStringList{"A 1"};
-}
 
-void tst_SentenceExercise::load()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QStringList, questions);
-    QFETCH(QStringList, answers);
-
-    write("lesson.txt", bytes);
-    SentenceExercise ex(m_folder, m_random);
-    QVERIFY(ex.LoadSentenceFile("lesson.txt"));
-    QCOMPARE(ex.questionList(), questions);
-    QCOMPARE(ex.answerList(), answers);
-}
-
-void tst_SentenceExercise::teacherFiles_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("questions");
-    QTest::addColumn<QStringList>("answers");
-
+    // As teachers write them.
     QTest::newRow("blank lines between pairs")
         << QByteArray("What is this ?\r\nIt is a pen .\r\n\r\nWhat is that ?\r\nIt is a book .\r\n   \r\n\r\n"
                       "Where is Ali ?\r\nHe is at home .\r\n")
@@ -158,9 +137,9 @@ void tst_SentenceExercise::teacherFiles_data()
                                     << QStringList{"Mark it"} << QStringList{"It costs 5 * 2 ."};
 }
 
-// Every pair a teacher wrote is asked the right way round, and the answer
+// Every pair a file holds is asked the right way round, and the answer
 // dropped in its own order is marked right and never wrong.
-void tst_SentenceExercise::teacherFiles()
+void tst_SentenceExercise::load()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, questions);

@@ -328,12 +328,29 @@ private Q_SLOTS:
         QDir(m_dir.path()).rmdir(QStringLiteral("zz folder"));
     }
 
+    void hotSpotEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<int>("ends");
+        QTest::newRow("left click") << "click" << 1;
+        QTest::newRow("released outside") << "outside" << 0;
+        QTest::newRow("right click") << "right" << 0;
+    }
+
     void hotSpotEndsTheProgram()
     {
+        QFETCH(QString, gesture);
+        QFETCH(int, ends);
         QPointer<Spelling> w = openWindow();
         QSignalSpy end(w.data(), &Spelling::endProgramRequested);
-        QTest::mouseClick(member<QWidget>(w, QStringLiteral("Label1")), Qt::LeftButton);
-        QCOMPARE(end.count(), 1);
+        auto *spot = member<QWidget>(w, QStringLiteral("Label1"));
+        if (gesture == "outside") {
+            QTest::mousePress(spot, Qt::LeftButton);
+            QTest::mouseRelease(spot, Qt::LeftButton, {}, QPoint(spot->width() + 5, spot->height() + 5));
+        } else {
+            QTest::mouseClick(spot, gesture == "right" ? Qt::RightButton : Qt::LeftButton);
+        }
+        QCOMPARE(end.count(), ends);
         close(w);
     }
 
