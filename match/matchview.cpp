@@ -9,6 +9,7 @@
 #include "platform/fontfit.h"
 #include "platform/fonts.h"
 #include "platform/interfacelanguage.h"
+#include "platform/services.h"
 #include "platform/texts.h"
 #include "platform/twips.h"
 
@@ -69,7 +70,7 @@ void setShown(QWidget *w, bool shown)
 }
 }
 
-MatchView::MatchView(QWidget *form, MatchGame &game, const Services &, InterfaceLanguage &language)
+MatchView::MatchView(QWidget *form, MatchGame &game, const Services &services, InterfaceLanguage &language)
     : QObject(form)
     , m_game(game)
     , m_language(language)
@@ -77,7 +78,7 @@ MatchView::MatchView(QWidget *form, MatchGame &game, const Services &, Interface
     , m_gameAlive(&game)
 {
     // Board and tiles.
-    m_board = new Board(form);
+    m_board = new Board(*services.pictures, form);
     m_board->setObjectName(QStringLiteral("Picture1"));
     m_board->setGeometry(Twips::rect(105, 1055, 10425, 8685));
     m_board->hide();
@@ -86,7 +87,7 @@ MatchView::MatchView(QWidget *form, MatchGame &game, const Services &, Interface
         tile->setObjectName(QStringLiteral("Command2_%1").arg(i));
         tile->hide();
         connect(tile, &QAbstractButton::clicked, this, [this, i] { m_game.Command2_Click(i); });
-        auto *cover = new CoverTile(m_board);
+        auto *cover = new CoverTile(*services.pictures, m_board);
         cover->setObjectName(QStringLiteral("Command4_%1").arg(i));
         cover->hide();
         connect(cover, &QAbstractButton::clicked, this, [this, i] { m_game.Command4_Click(i); });
@@ -98,7 +99,7 @@ MatchView::MatchView(QWidget *form, MatchGame &game, const Services &, Interface
     m_frame3 = new QFrame(form);
     m_frame3->setObjectName(QStringLiteral("Frame3"));
     m_frame3->setGeometry(Twips::rect(1560, 9660, 7350, 735));
-    m_command14 = new Picture(QString(), Picture::StartButton, m_frame3);
+    m_command14 = new Picture(QString(), Picture::StartButton, *services.pictures, m_frame3);
     m_command14->setObjectName(QStringLiteral("Command14"));
     m_command14->setGeometry(Twips::rect(90, 150, 690, 510));
     m_command14->setAccessibleName(QStringLiteral("Start"));
@@ -143,15 +144,15 @@ MatchView::MatchView(QWidget *form, MatchGame &game, const Services &, Interface
     connect(m_check3, &QAbstractButton::clicked, &m_game, &MatchGame::Check3_Click);
 
     // Dial, icons and tokens.
-    m_dial = new Dial(form);
+    m_dial = new Dial(*services.pictures, form);
     m_dial->setObjectName(QStringLiteral("ImTimer"));
     m_dial->setGeometry(Twips::rect(10860, 420, 2775, 2820));
     m_dial->showPicture(QStringLiteral(":/pictures/dial_stop.svg"));
 
-    m_image13[0] = new Picture(QStringLiteral(":/pictures/icon_stopclock.svg"), Picture::Svg, form);
+    m_image13[0] = new Picture(QStringLiteral(":/pictures/icon_stopclock.svg"), Picture::Svg, *services.pictures, form);
     m_image13[0]->setObjectName(QStringLiteral("Image13_0"));
     m_image13[0]->setGeometry(Twips::rect(11835, 3330, 375, 375));
-    m_image13[1] = new Picture(QStringLiteral(":/pictures/icon_back.svg"), Picture::Svg, form);
+    m_image13[1] = new Picture(QStringLiteral(":/pictures/icon_back.svg"), Picture::Svg, *services.pictures, form);
     m_image13[1]->setObjectName(QStringLiteral("Image13_1"));
     m_image13[1]->setGeometry(Twips::rect(11430, 3330, 375, 375));
     for (int i = 0; i < 2; ++i) {
@@ -162,10 +163,10 @@ MatchView::MatchView(QWidget *form, MatchGame &game, const Services &, Interface
     m_image13[1]->setAccessibleName(QStringLiteral("Back"));
 
     // Picture6 first, so that Picture5 lies in front of it.
-    m_picture6 = new Picture(QStringLiteral(":/pictures/token2.svg"), Picture::Svg, form);
+    m_picture6 = new Picture(QStringLiteral(":/pictures/token2.svg"), Picture::Svg, *services.pictures, form);
     m_picture6->setObjectName(QStringLiteral("Picture6"));
     m_picture6->setGeometry(Twips::rect(12270, 3300, 1005, 435));
-    m_picture5 = new Picture(QStringLiteral(":/pictures/token1.svg"), Picture::Svg, form);
+    m_picture5 = new Picture(QStringLiteral(":/pictures/token1.svg"), Picture::Svg, *services.pictures, form);
     m_picture5->setObjectName(QStringLiteral("Picture5"));
     m_picture5->setGeometry(Twips::rect(12270, 3300, 1050, 435));
     m_picture5->hide();
@@ -179,13 +180,13 @@ MatchView::MatchView(QWidget *form, MatchGame &game, const Services &, Interface
     m_triesL = new QLabel(QStringLiteral("0"), form);
     m_triesL->setObjectName(QStringLiteral("TriesL"));
     m_triesL->setGeometry(Twips::rect(11715, 3780, 435, 675));
-    m_image3 = new Picture(QStringLiteral(":/pictures/icon_wrong.svg"), Picture::Svg, form);
+    m_image3 = new Picture(QStringLiteral(":/pictures/icon_wrong.svg"), Picture::Svg, *services.pictures, form);
     m_image3->setObjectName(QStringLiteral("Image3"));
     m_image3->setGeometry(Twips::rect(11295, 3855, 480, 480));
     m_correctL = new QLabel(QStringLiteral("0"), form);
     m_correctL->setObjectName(QStringLiteral("CorrectL"));
     m_correctL->setGeometry(Twips::rect(12345, 3780, 435, 630));
-    m_image4 = new Picture(QStringLiteral(":/pictures/icon_right.svg"), Picture::Svg, form);
+    m_image4 = new Picture(QStringLiteral(":/pictures/icon_right.svg"), Picture::Svg, *services.pictures, form);
     m_image4->setObjectName(QStringLiteral("Image4"));
     m_image4->setGeometry(Twips::rect(12780, 3780, 480, 480));
     for (QLabel *l : {m_triesL, m_correctL}) {
@@ -224,7 +225,7 @@ MatchView::MatchView(QWidget *form, MatchGame &game, const Services &, Interface
     m_frame2->setGeometry(Twips::rect(10560, 5055, 3435, 4320));
     m_frame2->setFrameShape(QFrame::StyledPanel);
     m_frame2->setAutoFillBackground(true);
-    m_image9 = new Picture(QString(), Picture::CloseSpot, m_frame2);
+    m_image9 = new Picture(QString(), Picture::CloseSpot, *services.pictures, m_frame2);
     m_image9->setObjectName(QStringLiteral("Image9"));
     {
         // The mark keeps its place and size; a finger or an unsteady hand

@@ -7,6 +7,7 @@
 
 #include "platform/fontfit.h"
 #include "platform/fonts.h"
+#include "platform/svgpicture.h"
 
 #include <QKeyEvent>
 
@@ -15,42 +16,22 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
-#include <QSvgRenderer>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
 
 namespace MatchWidgets {
 
-LazySvgRenderer::~LazySvgRenderer()
+void SvgSource::paint(QPainter &p, const QRectF &rect)
 {
-    delete m_renderer;
-}
-
-void LazySvgRenderer::setSource(const QString &path)
-{
-    if (path == m_path)
-        return;
-    m_path = path;
-    delete m_renderer;
-    m_renderer = nullptr;
-}
-
-void LazySvgRenderer::paint(QPainter &p, const QRectF &rect)
-{
-    // Read on first sight, so hidden pictures cost nothing at start-up.
-    if (!m_renderer && !m_path.isEmpty()) {
-        m_renderer = new QSvgRenderer(m_path);
-        if (m_keepAspect)
-            m_renderer->setAspectRatioMode(Qt::KeepAspectRatio);
-    }
     // A missing picture draws nothing.
-    if (m_renderer && m_renderer->isValid())
-        m_renderer->render(&p, rect);
+    if (!m_path.isEmpty())
+        SvgIcons::paint(p, rect, m_path, m_store, m_keepAspect ? SvgIcons::Fit::KeepAspect : SvgIcons::Fit::Stretch);
 }
 
-Board::Board(QWidget *parent)
+Board::Board(PictureStore &pictures, QWidget *parent)
     : QWidget(parent)
+    , m_svg(pictures, false)
 {
     m_svg.setSource(QStringLiteral(":/pictures/board.svg"));
 }
@@ -61,9 +42,9 @@ void Board::paintEvent(QPaintEvent *)
     m_svg.paint(p, rect());
 }
 
-Picture::Picture(const QString &path, Look look, QWidget *parent)
+Picture::Picture(const QString &path, Look look, PictureStore &pictures, QWidget *parent)
     : QAbstractButton(parent)
-    , m_svg(true)
+    , m_svg(pictures, true)
     , m_look(look)
 {
     m_svg.setSource(path);
@@ -274,8 +255,9 @@ WordTile::TextFit WordTile::fit(const QString &word) const
     return r;
 }
 
-CoverTile::CoverTile(QWidget *parent)
+CoverTile::CoverTile(PictureStore &pictures, QWidget *parent)
     : QAbstractButton(parent)
+    , m_svg(pictures, false)
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
@@ -304,9 +286,9 @@ void CoverTile::paintEvent(QPaintEvent *)
     }
 }
 
-Dial::Dial(QWidget *parent)
+Dial::Dial(PictureStore &pictures, QWidget *parent)
     : QWidget(parent)
-    , m_svg(true)
+    , m_svg(pictures, true)
 {
 }
 

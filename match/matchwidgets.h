@@ -8,24 +8,24 @@
 #include <QLabel>
 #include <QWidget>
 
-class QSvgRenderer;
+class PictureStore;
 class QTextLayout;
 
 // The drawn controls of the match game's regions.
 namespace MatchWidgets {
 
-// An SVG file drawn into a rectangle of a paint event; read at its first paint.
-class LazySvgRenderer
+// An SVG file drawn into a rectangle of a paint event, from the pixels kept
+// for it; nothing is read before its first paint.
+class SvgSource
 {
 public:
-    explicit LazySvgRenderer(bool keepAspect = false) : m_keepAspect(keepAspect) {}
-    ~LazySvgRenderer();
-    void setSource(const QString &path);
+    SvgSource(PictureStore &store, bool keepAspect) : m_store(store), m_keepAspect(keepAspect) {}
+    void setSource(const QString &path) { m_path = path; }
     QString source() const { return m_path; }
     void paint(QPainter &p, const QRectF &rect);
 
 private:
-    QSvgRenderer *m_renderer = nullptr;
+    PictureStore &m_store;
     QString m_path;
     bool m_keepAspect;
 };
@@ -35,13 +35,13 @@ class Board : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Board(QWidget *parent);
+    Board(PictureStore &pictures, QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    LazySvgRenderer m_svg;
+    SvgSource m_svg;
 };
 
 // A clickable picture: icons, tokens, the start button, hot spots.
@@ -50,7 +50,7 @@ class Picture : public QAbstractButton
     Q_OBJECT
 public:
     enum Look { Svg, StartButton, CloseSpot };
-    Picture(const QString &path, Look look, QWidget *parent);
+    Picture(const QString &path, Look look, PictureStore &pictures, QWidget *parent);
     // A close mark drawn this size, centred in a larger widget.
     void setMarkSize(const QSize &size) { m_markSize = size; update(); }
     QSize markSize() const { return m_markSize; }
@@ -59,7 +59,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    LazySvgRenderer m_svg;
+    SvgSource m_svg;
     Look m_look;
     QSize m_markSize;
 };
@@ -105,7 +105,7 @@ class CoverTile : public QAbstractButton
 {
     Q_OBJECT
 public:
-    explicit CoverTile(QWidget *parent);
+    CoverTile(PictureStore &pictures, QWidget *parent);
     void setPicture(const QString &path);
     QString picture() const { return m_svg.source(); }
 
@@ -113,7 +113,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    LazySvgRenderer m_svg;
+    SvgSource m_svg;
 };
 
 // The countdown dial ImTimer: a clip frame or one of two pictures.
@@ -121,7 +121,7 @@ class Dial : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Dial(QWidget *parent);
+    Dial(PictureStore &pictures, QWidget *parent);
     void showPicture(const QString &path);
     void showFrame(const QImage &frame);
     // The SVG shown, or empty while a frame is shown.
@@ -132,7 +132,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    LazySvgRenderer m_svg;
+    SvgSource m_svg;
     QImage m_frame;
     bool m_showingFrame = false;
 };

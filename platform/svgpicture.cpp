@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QResource>
 #include <QSvgRenderer>
 
 SvgPicture::SvgPicture(const QString &path, PictureStore &store, QWidget *parent)
@@ -45,12 +46,7 @@ void SvgPicture::paintEvent(QPaintEvent *)
         p.drawImage(rect(), image);
         return;
     }
-    const QString key = QStringLiteral("svg:%1:%2x%3").arg(m_path).arg(pixels.width()).arg(pixels.height());
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        picture = QPixmap::fromImage(SvgIcons::image(m_path, pixels, m_store));
-        QPixmapCache::insert(key, picture);
-    }
+    QPixmap picture = SvgIcons::pixmap(m_path, pixels, m_store);
     picture.setDevicePixelRatio(ratio);
     p.drawPixmap(rect(), picture);
 }
@@ -110,14 +106,21 @@ QImage image(const QString &path, const QSize &pixels, PictureStore &store, Fit 
 {
     if (path.isEmpty() || pixels.isEmpty())
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray svg = file.readAll();
     // The key names the file's contents, the size asked for and the drawing
-    // code, so an entry never outlives any of them.
+    // code, so an entry never outlives any of them. A compiled-in picture is
+    // named by its stored bytes, which need no unpacking.
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(svg);
+    const QResource resource(path);
+    QByteArray svg;
+    if (resource.isValid() && resource.data()) {
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(resource.data()), resource.size()));
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        svg = file.readAll();
+        hash.addData(svg);
+    }
     hash.addData(QByteArrayView(qVersion()));
     const QString key = QStringLiteral("%1x%2%3.").arg(pixels.width()).arg(pixels.height()).arg(int(fit))
         + QString::fromLatin1(hash.result().toHex().left(16));
@@ -126,6 +129,12 @@ QImage image(const QString &path, const QSize &pixels, PictureStore &store, Fit 
     if (!kept.isNull())
         return kept;
 
+    if (svg.isNull()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        svg = file.readAll();
+    }
     QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         return {};
@@ -142,6 +151,29 @@ QImage image(const QString &path, const QSize &pixels, PictureStore &store, Fit 
     }
     store.write(group, key, toStore(drawn));
     return drawn;
+}
+
+QPixmap pixmap(const QString &path, const QSize &pixels, PictureStore &store, Fit fit)
+{
+    const QString key = QStringLiteral("svg:%1:%2x%3:%4").arg(path).arg(pixels.width()).arg(pixels.height()).arg(int(fit));
+    QPixmap drawn;
+    if (!QPixmapCache::find(key, &drawn)) {
+        drawn = QPixmap::fromImage(image(path, pixels, store, fit));
+        QPixmapCache::insert(key, drawn);
+    }
+    return drawn;
+}
+
+void paint(QPainter &painter, const QRectF &rect, const QString &path, PictureStore &store, Fit fit)
+{
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QPixmap drawn = pixmap(path, (rect.size() * ratio).toSize(), store, fit);
+    if (drawn.isNull())
+        return;
+    drawn.setDevicePixelRatio(ratio);
+    QRectF target(QPointF(), QSizeF(drawn.size()) / ratio);
+    target.moveCenter(rect.center());
+    painter.drawPixmap(fit == Fit::Stretch ? rect : target, drawn, QRectF(drawn.rect()));
 }
 
 QIcon icon(const QString &path, const QSize &size, PictureStore &store)

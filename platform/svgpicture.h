@@ -8,7 +8,9 @@
 class PictureStore;
 class QIcon;
 class QImage;
+class QPainter;
 class QPixmap;
+class QRectF;
 
 // A picture drawn from an SVG file, stretched to the widget; sharp at any
 // screen scale. Mouse events pass through unless told otherwise. Once drawn at
@@ -38,6 +40,12 @@ enum class Fit { Stretch, KeepAspect };
 // The file stretched to the size, or at the largest size with the file's
 // proportions that fits it (kept aspect). Null when the file cannot be read.
 QImage image(const QString &path, const QSize &pixels, PictureStore &store, Fit fit = Fit::Stretch);
+// The same, kept in Qt's pixmap cache for the pictures that are drawn again
+// and again (tiles, the dial, the window behind moving panels).
+QPixmap pixmap(const QString &path, const QSize &pixels, PictureStore &store, Fit fit = Fit::Stretch);
+// Draws the picture into the rectangle: stretched, or centred at the largest
+// size with its proportions (kept aspect), at the painter's pixel density.
+void paint(QPainter &painter, const QRectF &rect, const QString &path, PictureStore &store, Fit fit = Fit::Stretch);
 // An icon of one pixmap for buttons whose icon size is the given size, drawn
 // as an SVG icon would be: proportions kept, centred by the button.
 QIcon icon(const QString &path, const QSize &size, PictureStore &store);
