@@ -52,14 +52,16 @@ void SvgPicture::paintEvent(QPaintEvent *)
 }
 
 namespace {
-// A stored picture: this header, then its rows of premultiplied ARGB pixels.
+// A stored picture: this header, then its rows of premultiplied ARGB pixels,
+// which start sixteen bytes in, where the painter's wide loads like them.
 struct StoredHeader
 {
     char magic[4];
     qint32 width;
     qint32 height;
+    qint32 reserved;
 };
-constexpr char storedMagic[4] = {'Z', 'P', 'X', '1'};
+constexpr char storedMagic[4] = {'Z', 'P', 'X', '2'};
 
 qsizetype storedSize(const QSize &pixels)
 {
@@ -67,7 +69,8 @@ qsizetype storedSize(const QSize &pixels)
 }
 
 // The kept picture, if the entry is whole and of a size the request allows.
-QImage fromStore(const QByteArray &kept, const QSize &pixels, SvgIcons::Fit fit)
+// The image draws straight from the bytes read, which it keeps alive.
+QImage fromStore(QByteArray kept, const QSize &pixels, SvgIcons::Fit fit)
 {
     StoredHeader header;
     if (kept.size() < qsizetype(sizeof header))
@@ -79,19 +82,18 @@ QImage fromStore(const QByteArray &kept, const QSize &pixels, SvgIcons::Fit fit)
         : !size.isEmpty() && size.width() <= pixels.width() && size.height() <= pixels.height();
     if (memcmp(header.magic, storedMagic, 4) != 0 || !allowed || kept.size() != storedSize(size))
         return {};
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    const qsizetype rowBytes = qsizetype(size.width()) * 4;
-    const char *rows = kept.constData() + sizeof header;
-    for (int y = 0; y < size.height(); ++y)
-        memcpy(image.scanLine(y), rows + y * rowBytes, size_t(rowBytes));
-    return image;
+    auto *bytes = new QByteArray(std::move(kept));
+    uchar *rows = reinterpret_cast<uchar *>(bytes->data()) + sizeof header;
+    return QImage(
+        rows, size.width(), size.height(), qsizetype(size.width()) * 4, QImage::Format_ARGB32_Premultiplied,
+        [](void *info) { delete static_cast<QByteArray *>(info); }, bytes);
 }
 
 QByteArray toStore(const QImage &image)
 {
     QByteArray bytes(storedSize(image.size()), Qt::Uninitialized);
     const StoredHeader header{{storedMagic[0], storedMagic[1], storedMagic[2], storedMagic[3]},
-                              image.width(), image.height()};
+                              image.width(), image.height(), 0};
     memcpy(bytes.data(), &header, sizeof header);
     const qsizetype rowBytes = qsizetype(image.width()) * 4;
     for (int y = 0; y < image.height(); ++y)
