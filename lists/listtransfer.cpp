@@ -14,10 +14,6 @@
 #include "platform/random.h"
 #include "platform/texts.h"
 
-namespace {
-const QString filesTitle = QStringLiteral("FILES");
-}
-
 ListTransfer::ListTransfer(PairListEditor &editor, EditorHost &host, const Services &services,
                            InterfaceLanguage &language, QObject *parent)
     : QObject(parent)
@@ -45,7 +41,7 @@ bool ListTransfer::isEnglish() const
 
 void ListTransfer::tell(const QString &text)
 {
-    m_services.messages->show(text, filesTitle, MessageBoxes::OkOnly);
+    m_services.messages->show(text, QString::fromUtf16(Texts::FilesTitle), MessageBoxes::OkOnly);
 }
 
 int ListTransfer::paste(const QString &text)

@@ -17,7 +17,7 @@
 #include "platform/texts.h"
 
 namespace {
-const QString filesTitle = QStringLiteral("FILES");
+const QString filesTitle = QString::fromUtf16(Texts::FilesTitle);
 const QString extension = QStringLiteral(".zelm");
 }
 

@@ -38,6 +38,9 @@ inline constexpr char16_t AlertTitle[] = u"   رسالة تنبيه   ";
 inline constexpr char16_t OpenFailed[] = u" عذرًا، حصل خطأ أثناء فتح الملف ";
 }
 
+// The title of the editor's file messages, the same in both languages.
+inline constexpr char16_t FilesTitle[] = u"FILES";
+
 struct Named {
     const char *name;
     Text text;
