@@ -15,7 +15,7 @@ what=${1:-run}
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 libsdl2-dev libfontconfig-dev
           qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin qt6-speech-speechd-plugin
           qt6-translations-l10n libqt6sql6-sqlite libqt6sql6-psql
-          qt6-qpa-plugins libx11-dev libgl-dev fonts-noto-core fonts-urw-base35 xvfb xauth)
+          qt6-qpa-plugins libx11-dev libgl-dev fonts-noto-core fonts-urw-base35 fonts-dejavu-core xvfb xauth)
 [ "$what" = test ] && packages+=(xdotool procps x11-xkb-utils appstream desktop-file-utils postgresql
                                  pulseaudio pulseaudio-utils poppler-utils)
 
