@@ -103,7 +103,8 @@ Form1::Form1(Form1Model &model, const Services &services, QWidget *parent)
             editorPanel();
     });
     buildAbout();
-    buildOptions();
+    // The options panel is built when it is first shown, like the editor.
+    buildShortcuts();
 
     Shell *shell = &m_model.shell();
     for (int i = 7; i <= 9; ++i)
@@ -116,9 +117,6 @@ Form1::Form1(Form1Model &model, const Services &services, QWidget *parent)
     connect(Command5, &QToolButton::clicked, shell, &Shell::Command5_Click);
     connect(Command18, &QToolButton::clicked, shell, &Shell::Command18_Click);
     connect(Command23, &QPushButton::clicked, shell, &Shell::Command23_Click);
-    connect(Command16, &QPushButton::clicked, shell, &Shell::Command16_Click);
-    connect(Command12, &QPushButton::clicked, shell, &Shell::Command12_Click);
-    connect(Command22, &QPushButton::clicked, shell, &Shell::Command22_Click);
     connect(lang, &QPushButton::clicked, shell, &Shell::lang_Click);
     connect(shell, &Shell::changed, this, &Form1::showShell);
     connect(shell, &Shell::windowEnabledChanged, this, &QWidget::setEnabled);
@@ -307,6 +305,31 @@ void Form1::buildOptions()
 
     buildDisplay();
     buildSpeech();
+
+    Shell *shell = &m_model.shell();
+    connect(Command16, &QPushButton::clicked, shell, &Shell::Command16_Click);
+    connect(Command12, &QPushButton::clicked, shell, &Shell::Command12_Click);
+    connect(Command22, &QPushButton::clicked, shell, &Shell::Command22_Click);
+}
+
+QWidget &Form1::optionsPanel()
+{
+    if (!Options) {
+        buildOptions();
+        // Behind the editor and the about panel.
+        Options->stackUnder(m_editorPanel ? static_cast<QWidget *>(m_editorPanel) : Update);
+        showOptions();
+    }
+    return *Options;
+}
+
+void Form1::buildShortcuts()
+{
+    auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(f11, &QShortcut::activated, this, [this] { setFullScreen(!isFullScreen()); });
+    m_leaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_leaveFullScreen->setEnabled(false);
+    connect(m_leaveFullScreen, &QShortcut::activated, this, [this] { setFullScreen(false); });
 }
 
 void Form1::buildDisplay()
@@ -340,12 +363,6 @@ void Form1::buildDisplay()
     m_zoomNote->setAlignment(Qt::AlignCenter);
     m_zoomNote->setWordWrap(true);
     place(m_zoomNote, 0, 480, 7110, 420);
-
-    auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
-    connect(f11, &QShortcut::activated, this, [this] { setFullScreen(!isFullScreen()); });
-    m_leaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    m_leaveFullScreen->setEnabled(false);
-    connect(m_leaveFullScreen, &QShortcut::activated, this, [this] { setFullScreen(false); });
 }
 
 void Form1::relabelDisplay()
@@ -417,9 +434,10 @@ void Form1::placeContent()
 void Form1::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && FullScreen) {
+    if (event->type() == QEvent::WindowStateChange && m_leaveFullScreen) {
         m_leaveFullScreen->setEnabled(isFullScreen());
-        relabelDisplay();
+        if (Options)
+            relabelDisplay();
         placeContent();
     }
 }
@@ -463,7 +481,6 @@ void Form1::startUp()
     // Panels over the board: about in front of the editor, editor in front of
     // options; the records panel in front of the menu.
     m_matchView->board()->raise();
-    Options->raise();
     Update->raise();
     m_matchView->frame2()->raise();
     showShell();
@@ -476,14 +493,12 @@ void Form1::showShell()
     const Shell &shell = m_model.shell();
     if (m_editorPanel)
         m_editorPanel->relabel();
-    relabelDisplay();
     lang->setChecked(shell.isEnglish());
     lang->setText(shell.switchCaption());
     const QStringList captions = shell.labelCaptions();
     const bool en = shell.isEnglish();
     Image1->setAccessibleName(Texts::CloseProgram.in(en));
     Image2->setAccessibleName(Texts::Minimize.in(en));
-    Command13[3]->setAccessibleName(Texts::NextCoverPicture.in(en));
     for (int i = 0; i < 12; ++i) {
         if (i >= 7 && i <= 9) {
             m_matchView->setLabel7Caption(i, captions.at(i));
@@ -501,7 +516,20 @@ void Form1::showShell()
     // The three panels keep one stacking order; showing or hiding one
     // uncovers whatever lies behind it.
     Update->setVisible(shell.aboutShown());
-    Options->setVisible(shell.optionsShown());
+    if (shell.optionsShown())
+        optionsPanel().show();
+    else if (Options)
+        Options->hide();
+    showOptions();
+}
+
+void Form1::showOptions()
+{
+    if (!Options)
+        return;
+    const Shell &shell = m_model.shell();
+    relabelDisplay();
+    Command13[3]->setAccessibleName(Texts::NextCoverPicture.in(shell.isEnglish()));
     showSpeakOption();
     const QString cover = QStringLiteral("cover%1").arg(shell.coverPicture());
     if (Command13[3]->property("cover").toString() != cover) {

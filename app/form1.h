@@ -47,6 +47,8 @@ public:
     MatchView &matchView() { return *m_matchView; }
     // The editor panel, built on first use.
     EditorPanel &editorPanel();
+    // The options panel, built at its first call.
+    QWidget &optionsPanel();
     // The file browser while it exists (hidden or shown), else null.
     OpenFile *browser() const;
 
@@ -105,6 +107,8 @@ private:
     void buildOptions();
     void buildDisplay();
     void buildSpeech();
+    void buildShortcuts();
+    void showOptions();
     void relabelDisplay();
     // Full screen keeps the window's natural layout, centred on the screen.
     void placeContent();

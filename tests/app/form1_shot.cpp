@@ -96,6 +96,7 @@ int main(int argc, char *argv[])
         form.browser()->model().confirm();
         QTest::qWait(50);
 
+        form.optionsPanel();
         form.Command16->click();
         QTest::mouseClick(form.matchView().startButton(), Qt::LeftButton);
         MatchGame &game = form.game();

@@ -73,7 +73,7 @@ QString seenPanel(Form1 &form)
     auto within = [top](QWidget *panel) { return top == panel || panel->isAncestorOf(top); };
     return within(form.Update)              ? QStringLiteral("about")
            : within(&form.editorPanel())    ? QStringLiteral("editor")
-           : within(form.Options)           ? QStringLiteral("options")
+           : form.Options && within(form.Options) ? QStringLiteral("options")
                                             : QStringLiteral("board");
 }
 
@@ -98,11 +98,13 @@ void tst_Form1::startUpState()
     QCOMPARE(f.form.size(), QSize(933, 703));
     QVERIFY(f.form.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(f.form.Update->isVisible());
-    QVERIFY(!f.form.Options->isVisible());
+    // The options panel is built when first shown, not at start-up.
+    QVERIFY(!f.form.Options);
     QCOMPARE(f.form.lang->text(), QStringLiteral(" En "));
     QVERIFY(!f.form.isEnglish());
     QCOMPARE(f.form.FileN->text(), QStringLiteral("..."));
     QCOMPARE(f.form.Label7[0]->text(), QStringLiteral("فتح ملف"));
+    QVERIFY(!f.form.optionsPanel().isVisible());
     QVERIFY(f.form.Command24->isEnabled());
     QVERIFY(f.form.Command26->isEnabled());
     QVERIFY(!f.form.Command24->isHidden());
@@ -168,6 +170,7 @@ void tst_Form1::highlightStaysOnLastLabel()
 void tst_Form1::coverPictureCycle()
 {
     FormFixture f;
+    f.form.optionsPanel();
     const QStringList expected{"cover1", "cover2", "cover0", "cover1"};
     for (const QString &name : expected) {
         f.form.Command12->click();
@@ -193,7 +196,9 @@ void tst_Form1::editorBuiltWhenFirstShown()
     QCOMPARE(panel->Text1->text(), QStringLiteral("apple"));
     QCOMPARE(panel->Text2->text(), QStringLiteral("تفاحة"));
     QCOMPARE(panel->Check6->accessibleName(), QStringLiteral("حفظ الملف"));
-    // Stacked as if built at start: over the options panel, under the about panel.
+    // Stacked as if built at start: over the options panel, under the about
+    // panel, whichever of the two late panels is built first.
+    f.form.optionsPanel();
     const QObjectList order = f.form.children();
     QVERIFY(order.indexOf(f.form.Options) < order.indexOf(panel));
     QVERIFY(order.indexOf(panel) < order.indexOf(f.form.Update));
@@ -425,7 +430,7 @@ void tst_Form1::disabledWindowObeysNothing()
 
     QVERIFY(f.form.browser() && f.form.browser()->isVisible());
     QCOMPARE(seenPanel(f.form), panel);
-    QVERIFY(!f.form.Options->isVisible());
+    QVERIFY(!f.form.Options || !f.form.Options->isVisible());
     QCOMPARE(quit.count(), 0);
     QVERIFY(!f.form.isMinimized());
     QCOMPARE(f.form.pos(), before);
@@ -478,6 +483,7 @@ void tst_Form1::aboutStaysBehindTheEditor()
     QCOMPARE(seenPanel(f.form), QStringLiteral("about"));
     f.form.Label7_Click(1);
     QCOMPARE(seenPanel(f.form), QStringLiteral("editor"));
+    f.form.optionsPanel();
     if (action == QLatin1String("lang"))
         QTest::mouseClick(f.form.lang, Qt::LeftButton);
     else if (action == QLatin1String("cover"))
@@ -530,7 +536,7 @@ void tst_Form1::startBringsTheBoardToFront()
     QVERIFY(seenPanel(f.form) != QLatin1String("board"));
     QTest::mouseClick(f.form.matchView().startButton(), Qt::LeftButton);
     QCOMPARE(seenPanel(f.form), QStringLiteral("board"));
-    QVERIFY(!f.form.Options->isVisible());
+    QVERIFY(!f.form.Options || !f.form.Options->isVisible());
     QVERIFY(!f.form.Update->isVisible());
     // Redrawn later, the panels stay closed.
     QTest::mouseClick(f.form.lang, Qt::LeftButton);
@@ -578,6 +584,7 @@ void tst_Form1::zoomChoiceRemembered()
     QFETCH(int, chosen);
 
     FormFixture f([&](FakePlatform &platform) { platform.display.percent = remembered; });
+    f.form.optionsPanel();
     // The panel shows what was remembered.
     QCOMPARE(f.form.ZoomChoice->currentData().toInt(), remembered);
     QSignalSpy changed(&f.model, &Form1Model::zoomChanged);
@@ -596,6 +603,7 @@ void tst_Form1::zoomCaptionsFollowTheLanguage()
 {
     // A damaged setting: the natural size.
     FormFixture f([](FakePlatform &platform) { platform.display.percent = 999; });
+    f.form.optionsPanel();
     QCOMPARE(f.form.ZoomChoice->currentData().toInt(), 100);
     const int fit = f.form.ZoomChoice->findData(0);
     QCOMPARE(f.form.ZoomChoice->itemText(fit), QStringLiteral("على قدر الشاشة"));
@@ -608,15 +616,21 @@ void tst_Form1::zoomCaptionsFollowTheLanguage()
 void tst_Form1::fullScreenAndBack_data()
 {
     QTest::addColumn<bool>("byKey");
-    QTest::newRow("F11 and Escape") << true;
-    QTest::newRow("options panel button") << false;
+    QTest::addColumn<bool>("panelBuilt");
+    QTest::newRow("F11 and Escape") << true << true;
+    // The keys work before the options panel has ever been shown.
+    QTest::newRow("F11 and Escape, no options panel yet") << true << false;
+    QTest::newRow("options panel button") << false << true;
 }
 
 void tst_Form1::fullScreenAndBack()
 {
     QFETCH(bool, byKey);
+    QFETCH(bool, panelBuilt);
 
     FormFixture f;
+    if (panelBuilt)
+        f.form.optionsPanel();
     f.form.show();
     f.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.form));
@@ -629,6 +643,8 @@ void tst_Form1::fullScreenAndBack()
     else
         QTest::mouseClick(f.form.FullScreen, Qt::LeftButton);
     QVERIFY(f.form.isFullScreen());
+    // A panel built now shows the window's state.
+    f.form.optionsPanel();
     QCOMPARE(f.form.FullScreen->text(), QStringLiteral("الخروج من ملء الشاشة (Esc)"));
     // Dragging the title strip does not move a full-screen window.
     const QPoint before = f.form.pos();
