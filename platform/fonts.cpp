@@ -67,6 +67,11 @@ QStringList ownFamilies()
 
 bool keepToOwnFamilies()
 {
+    // The font library's configuration belongs to the whole process: made
+    // once, it stays for every window after.
+    static bool kept = false;
+    if (kept)
+        return true;
     FcConfig *config = FcConfigCreate();
     if (!config)
         return false;
@@ -88,6 +93,7 @@ bool keepToOwnFamilies()
     if (usable)
         usable = FcConfigSetCurrent(config);
     FcConfigDestroy(config);
+    kept = usable;
     return usable;
 }
 
