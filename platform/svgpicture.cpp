@@ -126,7 +126,9 @@ QImage image(const QString &path, const QSize &pixels, PictureStore &store, Fit 
     hash.addData(QByteArrayView(qVersion()));
     const QString key = QStringLiteral("%1x%2%3.").arg(pixels.width()).arg(pixels.height()).arg(int(fit))
         + QString::fromLatin1(hash.result().toHex().left(16));
-    const QString group = QFileInfo(path).completeBaseName();
+    // One entry per picture and fit: a cover drawn on the tiles and as the
+    // options panel's button keeps both.
+    const QString group = QFileInfo(path).completeBaseName() + (fit == Fit::KeepAspect ? QStringLiteral(".kept") : QString());
     QImage kept = fromStore(store.read(group, key), pixels, fit);
     if (!kept.isNull())
         return kept;

@@ -52,7 +52,7 @@ private Q_SLOTS:
         FakePictureStore store;
         const QImage first = SvgIcons::image(path, asked, store, SvgIcons::Fit(fit));
         QCOMPARE(first.size(), drawn);
-        QCOMPARE(store.written, QStringList{QStringLiteral("circle")});
+        QCOMPARE(store.written.size(), 1);
         const QImage second = SvgIcons::image(path, asked, store, SvgIcons::Fit(fit));
         QCOMPARE(store.written.size(), 1);
         QCOMPARE(second, first);
@@ -72,6 +72,17 @@ private Q_SLOTS:
         const QImage changed = SvgIcons::image(path, QSize(80, 40), store);
         QCOMPARE(store.written.size(), 3);
         QVERIFY(changed.pixelColor(40, 20) != small.scaled(80, 40).pixelColor(40, 20));
+    }
+
+    void bothFitsKept()
+    {
+        const QString path = writeSvg(QStringLiteral("circle.svg"), circleSvg);
+        FakePictureStore store;
+        SvgIcons::image(path, QSize(40, 20), store, SvgIcons::Fit::Stretch);
+        SvgIcons::image(path, QSize(40, 40), store, SvgIcons::Fit::KeepAspect);
+        SvgIcons::image(path, QSize(40, 20), store, SvgIcons::Fit::Stretch);
+        SvgIcons::image(path, QSize(40, 40), store, SvgIcons::Fit::KeepAspect);
+        QCOMPARE(store.written.size(), 2);
     }
 
     void damagedEntryDrawnAgain_data()
