@@ -37,18 +37,16 @@ void SvgPicture::paintEvent(QPaintEvent *)
     // The first paint keeps nothing, since the picture is not needed again for
     // a while; a widget redrawn over it later takes its pixels from the cache.
     QPainter p(this);
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (!m_painted) {
         m_painted = true;
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = (QSizeF(size()) * ratio).toSize();
         QImage image = SvgIcons::image(m_path, pixels, m_store);
         image.setDevicePixelRatio(ratio);
         p.drawImage(rect(), image);
         return;
     }
-    QPixmap picture = SvgIcons::pixmap(m_path, pixels, m_store);
-    picture.setDevicePixelRatio(ratio);
-    p.drawPixmap(rect(), picture);
+    SvgIcons::paint(p, rect(), m_path, m_store);
 }
 
 namespace {

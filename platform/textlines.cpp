@@ -58,7 +58,6 @@ const ArabicBlock &arabicBlock()
 // unit, and returns the end of what it wrote; a CR becomes `cr`.
 char *encodeInto(char *out, QStringView text, char cr = '\r')
 {
-    const ArabicBlock &arabic = arabicBlock();
     const qsizetype n = text.size();
     const QChar *d = text.data();
     for (qsizetype i = 0; i < n; ++i) {
@@ -66,8 +65,6 @@ char *encodeInto(char *out, QStringView text, char cr = '\r')
         int b;
         if (c < 0x80) {
             b = c == u'\r' ? cr : char(c);
-        } else if (c >= 0x0600 && c <= 0x06FF) {
-            b = arabic.bytes[c - 0x0600];
         } else {
             if (QChar::isHighSurrogate(c) && i + 1 < n && d[i + 1].isLowSurrogate())
                 ++i; // one character outside the BMP, one '?'
